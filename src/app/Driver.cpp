@@ -1,0 +1,277 @@
+#include "app/Driver.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "app/Game.hpp"
+#include "engine/Log.hpp"
+
+namespace zb {
+
+namespace {
+
+bool isInteger(const std::string& s, long long& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    long long v = std::strtoll(s.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0') return false;
+    out = v;
+    return true;
+}
+
+bool isNumber(const std::string& s, double& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    double v = std::strtod(s.c_str(), &end);
+    if (*end != '\0' || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+std::string jsonString(const std::string& s) {
+    std::string out = "\"";
+    for (unsigned char c : s) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\u%04x", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out + "\"";
+}
+
+// A message argument from a script word: integer, real, bool or text.
+Value argumentOf(const std::string& word) {
+    long long i;
+    double d;
+    if (isInteger(word, i)) return Value(static_cast<int>(i));
+    if (word.find('.') != std::string::npos && isNumber(word, d)) return Value(static_cast<float>(d));
+    if (word == "true") return Value(true);
+    if (word == "false") return Value(false);
+    return Value(word);
+}
+
+}  // namespace
+
+int Driver::run() {
+    for (const auto& c : script_.commands) {
+        int rc = execute(c);
+        if (rc != kPassed) {
+            game_.quit();
+            return rc;
+        }
+        if (quit_) break;
+    }
+    game_.quit();
+    return kPassed;
+}
+
+void Driver::frames(int n) {
+    for (int i = 0; i < n; ++i) game_.frame(Game::kFixedStep, Game::kFixedStep, false);
+}
+
+int Driver::fail(const Script::Command& c, const std::string& expected, const std::string& got) {
+    std::fprintf(stderr, "%s:%d: expected %s, got %s\n", script_.file.c_str(), c.line, expected.c_str(),
+                 got.c_str());
+    return kFailed;
+}
+
+int Driver::bad(const Script::Command& c, const std::string& message) {
+    std::fprintf(stderr, "%s:%d: %s\n", script_.file.c_str(), c.line, message.c_str());
+    return kBadInput;
+}
+
+GameObject* Driver::touchable(const std::string& name) const {
+    GameObject* best = nullptr;
+    int bestLayer = 0;
+    float bestZ = 0;
+    for (GameObject* o : game_.world().findAll(name)) {
+        if (!o->touchTarget()) continue;
+        int layer = o->sprite() ? o->sprite()->layer : (o->label() ? o->label()->layer : 0);
+        float z = o->drawnPosition().z;
+        if (!best || z < bestZ - 1e-4f || (std::abs(z - bestZ) <= 1e-4f && layer > bestLayer)) {
+            best = o;
+            bestLayer = layer;
+            bestZ = z;
+        }
+    }
+    return best;
+}
+
+Vec2 Driver::screenPointOf(const GameObject& o) const {
+    return game_.world().camera().worldToScreen(game_.world().touchRect(o).centre);
+}
+
+int Driver::execute(const Script::Command& c) {
+    World& world = game_.world();
+    Input& input = world.input();
+    const auto& a = c.args;
+    long long n = 0;
+    double seconds = 0;
+
+    if (c.verb == "seed") {
+        if (!isInteger(a[0], n) || n < 0) return bad(c, "seed takes a whole number");
+        game_.random().seed(static_cast<unsigned long long>(n));
+    } else if (c.verb == "wait") {
+        if (!isNumber(a[0], seconds) || seconds < 0) return bad(c, "wait takes seconds");
+        frames(static_cast<int>(std::lround(seconds / Game::kFixedStep)));
+    } else if (c.verb == "frames") {
+        if (!isInteger(a[0], n) || n < 0) return bad(c, "frames takes a count");
+        frames(static_cast<int>(n));
+    } else if (c.verb == "tap" || c.verb == "press" || c.verb == "release") {
+        GameObject* o = touchable(a[0]);
+        if (!o) return bad(c, "no active object '" + a[0] + "' to touch");
+        Vec2 p = screenPointOf(*o);
+        if (c.verb != "release") {
+            input.touchBegan = input.touchHeld = true;
+            input.touchPoint = p;
+            frames(1);
+        }
+        if (c.verb != "press") {
+            input.touchEnded = true;
+            input.touchHeld = false;
+            input.touchPoint = p;
+            frames(1);
+        }
+    } else if (c.verb == "drag") {
+        double v[5];
+        for (int i = 0; i < 5; ++i)
+            if (!isNumber(a[static_cast<size_t>(i)], v[i])) return bad(c, "drag takes X1 Y1 X2 Y2 SECONDS");
+        int steps = std::max(1, static_cast<int>(std::lround(v[4] / Game::kFixedStep)));
+        Vec2 from{static_cast<float>(v[0]), static_cast<float>(v[1])};
+        Vec2 to{static_cast<float>(v[2]), static_cast<float>(v[3])};
+        input.touchBegan = input.touchHeld = true;
+        input.touchPoint = from;
+        frames(1);
+        for (int i = 1; i <= steps; ++i) {
+            Vec2 p = from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps));
+            input.pointerDeltaX = p.x - input.touchPoint.x;
+            input.touchPoint = p;
+            if (i == steps) {
+                input.touchEnded = true;
+                input.touchHeld = false;
+            }
+            frames(1);
+        }
+    } else if (c.verb == "back") {
+        input.backReleased = true;
+        frames(1);
+    } else if (c.verb == "key") {
+        input.keysReleased.push_back(a[0]);
+        frames(1);
+    } else if (c.verb == "type") {
+        GameObject* o = world.find(a[0]);
+        if (!o || !o->textField()) return bad(c, "no active text field '" + a[0] + "'");
+        o->textField()->focused = true;
+        o->textField()->type(a[1]);
+        input.typedText = a[1];
+        frames(1);
+    } else if (c.verb == "answer" || c.verb == "play" || c.verb == "host") {
+        return bad(c, "'" + c.verb + "' is not available yet");
+    } else if (c.verb == "pause-app") {
+        game_.goToBackground();
+    } else if (c.verb == "resume-app") {
+        game_.comeBack();
+    } else if (c.verb == "quit") {
+        game_.quit();
+        quit_ = true;
+    } else if (c.verb == "expect scene") {
+        if (!isInteger(a[0], n)) return bad(c, "expect scene takes a number");
+        if (world.scene() != n) return fail(c, "scene " + a[0], "scene " + std::to_string(world.scene()));
+    } else if (c.verb == "expect active") {
+        if (!world.find(a[0]))
+            return fail(c, "'" + a[0] + "' active",
+                        world.findAll(a[0], true).empty() ? "no such object" : "inactive");
+    } else if (c.verb == "expect inactive") {
+        if (world.find(a[0])) return fail(c, "'" + a[0] + "' inactive", "active");
+    } else if (c.verb == "expect text") {
+        GameObject* o = nullptr;
+        for (GameObject* candidate : world.findAll(a[0]))
+            if (candidate->label()) o = o ? o : candidate;
+        if (!o) return fail(c, "text \"" + a[1] + "\" on '" + a[0] + "'", "no active label of that name");
+        if (o->label()->text != a[1]) return fail(c, "\"" + a[1] + "\"", "\"" + o->label()->text + "\"");
+    } else if (c.verb == "expect pref") {
+        auto& prefs = game_.prefs();
+        auto kind = prefs.kind(a[0]);
+        std::string got = kind == PreferenceStore::Kind::Absent ? "absent"
+                          : kind == PreferenceStore::Kind::Int ? std::to_string(prefs.getInt(a[0]))
+                                                               : "\"" + prefs.getString(a[0]) + "\"";
+        if (a[1] == "absent") {
+            if (kind != PreferenceStore::Kind::Absent) return fail(c, a[0] + " absent", got);
+        } else if (kind == PreferenceStore::Kind::Int) {
+            if (!isInteger(a[1], n) || prefs.getInt(a[0]) != n) return fail(c, a[0] + " = " + a[1], got);
+        } else if (kind == PreferenceStore::Kind::String) {
+            if (prefs.getString(a[0]) != a[1]) return fail(c, a[0] + " = \"" + a[1] + "\"", got);
+        } else {
+            return fail(c, a[0] + " = " + a[1], got);
+        }
+    } else if (c.verb == "expect log") {
+        if (!game_.log().contains(a[0])) return fail(c, "a log line with \"" + a[0] + "\"", "none");
+    } else if (c.verb == "screenshot") {
+        if (!game_.screenshot(a[0])) return bad(c, "cannot write " + a[0]);
+    } else if (c.verb == "dump") {
+        std::string json = dumpJson();
+        if (a.empty()) {
+            std::fputs(json.c_str(), stdout);
+        } else {
+            std::ofstream out(a[0]);
+            if (!out) return bad(c, "cannot write " + a[0]);
+            out << json;
+        }
+    } else if (c.verb == "send") {
+        GameObject* o = world.find(a[0]);
+        if (!o) return bad(c, "no active object '" + a[0] + "'");
+        o->send(a[1], a.size() > 2 ? argumentOf(a[2]) : Value());
+    } else if (c.verb == "set-pref") {
+        if (isInteger(a[1], n)) game_.prefs().setInt(a[0], static_cast<int>(n));
+        else game_.prefs().setString(a[0], a[1]);
+        game_.prefs().commitFrame();
+    } else if (c.verb == "set-pref-text") {
+        game_.prefs().setString(a[0], a[1]);
+        game_.prefs().commitFrame();
+    } else if (c.verb == "delete-pref") {
+        game_.prefs().deleteKey(a[0]);
+        game_.prefs().commitFrame();
+    } else if (c.verb == "load-scene") {
+        if (!isInteger(a[0], n) || n < 0 || n > 3) return bad(c, "load-scene takes 0 to 3");
+        world.loadScene(static_cast<int>(n));
+    }
+    return kPassed;
+}
+
+std::string Driver::dumpJson() const {
+    std::ostringstream out;
+    World& world = game_.world();
+    out << "{\"scene\": " << world.scene() << ", \"time\": " << world.time() << ", \"objects\": [\n";
+    bool first = true;
+    std::vector<std::pair<const GameObject*, int>> stack;
+    for (auto it = world.objects().rbegin(); it != world.objects().rend(); ++it)
+        if (!(*it)->parent()) stack.push_back({it->get(), 0});
+    while (!stack.empty()) {
+        auto [o, depth] = stack.back();
+        stack.pop_back();
+        Vec3 p = o->position();
+        out << (first ? "" : ",\n") << "  {\"name\": " << jsonString(o->name()) << ", \"depth\": " << depth
+            << ", \"activeSelf\": " << (o->activeSelf() ? "true" : "false")
+            << ", \"active\": " << (o->activeInHierarchy() ? "true" : "false") << ", \"position\": [" << p.x
+            << ", " << p.y << ", " << p.z << "]";
+        if (o->label()) out << ", \"text\": " << jsonString(o->label()->text);
+        out << "}";
+        first = false;
+        const auto& children = o->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back({*it, depth + 1});
+    }
+    out << "\n]}\n";
+    return out.str();
+}
+
+}  // namespace zb

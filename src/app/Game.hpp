@@ -1,0 +1,66 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/Options.hpp"
+#include "engine/AudioDevice.hpp"
+#include "engine/Log.hpp"
+#include "engine/PreferenceStore.hpp"
+#include "engine/Random.hpp"
+#include "engine/Resources.hpp"
+#include "engine/World.hpp"
+#include "platform/sdl/SdlPlatform.hpp"
+
+namespace zb {
+
+class RecordingAudioDevice;
+
+// Owns everything a running game needs and runs its frames.
+class Game {
+public:
+    static constexpr double kFixedStep = 1.0 / 60.0;
+
+    Game(const Options& options, const std::string& argv0);
+    ~Game();
+
+    // Opens the data folder, store, window or surface and loads the first scene.
+    bool start(std::string& error);
+
+    // One frame: input already in world().input(); steps the world, then draws when asked.
+    void frame(double dt, double realDt, bool draw);
+    // The window loop at the real clock until the window closes or the game quits.
+    int runWindow();
+    // Draws the current frame and writes it as PNG.
+    bool screenshot(const std::string& path);
+
+    void goToBackground();
+    void comeBack();
+    void quit();
+
+    World& world() { return *world_; }
+    Log& log() { return log_; }
+    PreferenceStore& prefs() { return *prefs_; }
+    Random& random() { return random_; }
+    SdlPlatform& platform() { return *platform_; }
+    RecordingAudioDevice* recordingAudio() { return recording_; }
+    const Options& options() const { return options_; }
+    const std::string& dataDir() const { return dataDir_; }
+
+private:
+    void syncScreenSize();
+
+    Options options_;
+    std::string argv0_;
+    std::string dataDir_;
+    Log log_;
+    Random random_;
+    std::unique_ptr<PreferenceStore> prefs_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<AudioDevice> audio_;
+    RecordingAudioDevice* recording_ = nullptr;
+    std::unique_ptr<SdlPlatform> platform_;
+    std::unique_ptr<World> world_;
+    bool quitDone_ = false;
+};
+
+}  // namespace zb

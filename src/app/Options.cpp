@@ -1,0 +1,110 @@
+#include "app/Options.hpp"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace zb {
+
+namespace {
+
+bool parseInt(const std::string& s, long long& out) {
+    if (s.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    long long v = std::strtoll(s.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0') return false;
+    out = v;
+    return true;
+}
+
+}  // namespace
+
+const char* Options::usage() {
+    return "usage: zbirko [--headless] [--script FILE] [--seed N] [--data-dir DIR] [--size WxH] "
+           "[--scene N]";
+}
+
+std::optional<Options> Options::parse(const std::vector<std::string>& args, std::string& error) {
+    Options o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* flag) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = std::string(flag) + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--script") {
+            auto* v = value("--script");
+            if (!v) return std::nullopt;
+            o.script = *v;
+        } else if (a == "--seed") {
+            auto* v = value("--seed");
+            long long n;
+            if (!v) return std::nullopt;
+            if (!parseInt(*v, n) || n < 0) {
+                error = "--seed takes a whole number, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.seed = static_cast<unsigned long long>(n);
+        } else if (a == "--data-dir") {
+            auto* v = value("--data-dir");
+            if (!v) return std::nullopt;
+            o.dataDir = *v;
+        } else if (a == "--size") {
+            auto* v = value("--size");
+            if (!v) return std::nullopt;
+            auto x = v->find('x');
+            long long w, h;
+            if (x == std::string::npos || !parseInt(v->substr(0, x), w) || !parseInt(v->substr(x + 1), h) ||
+                w < 64 || h < 64 || w > 8192 || h > 8192) {
+                error = "--size takes WxH (for example 1920x1080), not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.width = static_cast<int>(w);
+            o.height = static_cast<int>(h);
+            o.sizeGiven = true;
+        } else if (a == "--scene") {
+            auto* v = value("--scene");
+            long long n;
+            if (!v) return std::nullopt;
+            if (!parseInt(*v, n) || n < 0 || n > 3) {
+                error = "--scene takes a scene number from 0 to 3, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.scene = static_cast<int>(n);
+        } else if (i == 0 && !a.empty() && a[0] != '-') {
+            o.rest.assign(args.begin(), args.end());  // a subcommand takes the rest
+            return o;
+        } else {
+            error = "unknown argument '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+std::string defaultDataDir() {
+    namespace fs = std::filesystem;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "zbirko").string();
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return (fs::path(home) / ".local" / "share" / "zbirko").string();
+    return (fs::temp_directory_path() / "zbirko").string();
+}
+
+std::string findResourceDir(const std::string& argv0) {
+    namespace fs = std::filesystem;
+    if (const char* env = std::getenv("ZBIRKO_RESOURCES"); env && *env) return env;
+    std::error_code ec;
+    fs::path exe = fs::canonical("/proc/self/exe", ec);
+    if (ec) exe = fs::absolute(argv0, ec);
+    for (fs::path dir : {exe.parent_path() / "resources", exe.parent_path().parent_path() / "resources",
+                         exe.parent_path().parent_path() / "share" / "zbirko" / "resources"})
+        if (fs::is_directory(dir / "fonts", ec) || fs::is_directory(dir / "Lokalizacija", ec)) return dir.string();
+    return ZBIRKO_RESOURCE_DIR;
+}
+
+}  // namespace zb

@@ -1,0 +1,25 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zb {
+
+// A driver script: one command a line, '#' starts a comment, "double quotes" group words.
+struct Script {
+    struct Command {
+        int line;
+        std::string verb;  // "expect text", "tap", ...
+        std::vector<std::string> args;
+    };
+
+    std::string file;
+    std::vector<Command> commands;
+
+    // Reads and checks every line; on an error sets `error` to "FILE:LINE: ..." and returns nullopt.
+    static std::optional<Script> load(const std::string& file, std::string& error);
+    static std::optional<Script> parse(const std::string& file, const std::string& text, std::string& error);
+    static std::vector<std::string> split(const std::string& line, bool& ok);
+};
+
+}  // namespace zb

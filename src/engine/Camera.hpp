@@ -1,0 +1,39 @@
+#pragma once
+#include "engine/Math.hpp"
+
+namespace zb {
+
+// Orthographic camera looking along +z. The view is 2*halfHeight units tall; its width follows
+// the viewport's aspect. The viewport is a rectangle of the screen in pixels (pillarboxing).
+class Camera {
+public:
+    static constexpr float kDefaultHalfHeight = 5.0f;
+
+    void setScreenSize(Vec2 pixels);
+    Vec2 screenSize() const { return screen_; }
+    // Viewport in normalised screen units (0..1), origin at the bottom left as engines keep it.
+    void setViewport(float x, float y, float w, float h);
+    struct ViewportRect {
+        float x = 0, y = 0, w = 1, h = 1;
+    };
+    ViewportRect viewport() const { return viewport_; }
+
+    Vec3 position{0, 0, -10};
+    float halfHeight = kDefaultHalfHeight;
+
+    float pixelsPerUnit() const;
+    float halfWidth() const;
+    // Screen pixel (top-left origin) to world point on the camera plane, and back.
+    Vec2 screenToWorld(Vec2 pixel) const;
+    Vec2 worldToScreen(Vec2 world) const;
+    bool insideViewport(Vec2 pixel) const;
+
+private:
+    float viewportPixelWidth() const { return screen_.x * viewport_.w; }
+    float viewportPixelHeight() const { return screen_.y * viewport_.h; }
+
+    Vec2 screen_{1920, 1080};
+    ViewportRect viewport_;
+};
+
+}  // namespace zb

@@ -1,0 +1,32 @@
+#pragma once
+#include <map>
+#include <string>
+#include <variant>
+
+#include "engine/PreferenceStore.hpp"
+
+namespace zb {
+
+// The store tests use; also the cache behind the durable one.
+class MemoryPreferenceStore : public PreferenceStore {
+public:
+    using Entry = std::variant<int, std::string>;
+
+    Kind kind(const std::string& key) const override;
+    int getInt(const std::string& key) const override;
+    std::string getString(const std::string& key, const std::string& fallback = "") const override;
+    void setInt(const std::string& key, int value) override { entries_[key] = value; }
+    void setString(const std::string& key, const std::string& value) override {
+        entries_[key] = value;
+    }
+    void deleteKey(const std::string& key) override { entries_.erase(key); }
+    void save() override {}
+
+    const std::map<std::string, Entry>& entries() const { return entries_; }
+    void clear() { entries_.clear(); }
+
+private:
+    std::map<std::string, Entry> entries_;
+};
+
+}  // namespace zb

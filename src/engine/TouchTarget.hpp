@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/Math.hpp"
+
+namespace zb {
+
+// The rectangle a ray can hit, in the object's local units around its position.
+struct TouchTarget {
+    Vec2 size{1, 1};
+    Vec2 offset{0, 0};
+};
+
+}  // namespace zb

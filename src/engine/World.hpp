@@ -1,0 +1,130 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Camera.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Input.hpp"
+#include "engine/Scheduler.hpp"
+
+namespace zb {
+
+class AudioDevice;
+class Log;
+class PreferenceStore;
+class Random;
+class Resources;
+
+// Services the world hands to behaviours; the app owns them.
+struct Services {
+    PreferenceStore& prefs;
+    Random& random;
+    Log& log;
+    AudioDevice& audio;
+    Resources& resources;
+};
+
+// The object registry, the frame loop and scene loading.
+class World {
+public:
+    using SceneBuilder = std::function<void(World&, int scene)>;
+
+    explicit World(Services services);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    PreferenceStore& prefs() const { return services_.prefs; }
+    Random& random() const { return services_.random; }
+    Log& log() const { return services_.log; }
+    AudioDevice& audio() const { return services_.audio; }
+    Resources& resources() const { return services_.resources; }
+    Scheduler& scheduler() { return scheduler_; }
+    Camera& camera() { return camera_; }
+    const Camera& camera() const { return camera_; }
+    Input& input() { return input_; }
+    const Input& input() const { return input_; }
+
+    // Objects.
+    GameObject& create(const std::string& name, GameObject* parent = nullptr);
+    void destroy(GameObject& object);  // at the end of the frame, with its children
+    // The active object of that name, or null; several active ones: the first created.
+    GameObject* find(std::string_view name) const;
+    std::vector<GameObject*> findAll(std::string_view name, bool includeInactive = false) const;
+    bool send(std::string_view target, const std::string& message, const Value& value = {},
+              bool optional = false);
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    // Scenes. Loading takes effect at the end of the current frame (or at once between frames).
+    void setSceneBuilder(SceneBuilder builder) { builder_ = std::move(builder); }
+    void loadScene(int scene);
+    void loadSceneNow(int scene);
+    int scene() const { return scene_; }
+    int pendingScene() const { return pendingScene_; }
+
+    // Time.
+    double time() const { return time_; }
+    double deltaTime() const { return delta_; }
+    double realTime() const { return realTime_; }
+    long long frameCount() const { return frame_; }
+
+    // One frame: starts, per-frame work, due sequences, animation, then the end-of-frame
+    // commit of destructions, scene load and preferences.
+    void step(double dt, double realDt);
+    void step(double dt) { step(dt, dt); }
+
+    // Application moments.
+    void applicationPaused(bool paused);
+    void applicationQuit();
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // The front-most active object whose touch target is under the screen point, within
+    // `maxDistance` of the camera.
+    GameObject* raycast(Vec2 screenPoint, float maxDistance = 30.0f) const;
+    Rect touchRect(const GameObject& object) const;  // world rectangle of its touch target
+
+    // Behaviours call these through their objects.
+    void activationChanged(GameObject& object, bool nowActive);
+    void behaviourAdded(GameObject& object, Behaviour& behaviour);
+    void behaviourEnabledChanged(Behaviour& behaviour);
+    void renamed(GameObject& object, const std::string& oldName);
+
+private:
+    void runHooksOnActivation(GameObject& object);
+    void runHooksOnDeactivation(GameObject& object);
+    void runStarts();
+    void runFrames();
+    void advanceAnimation(float dt);
+    void endOfFrame();
+    void destroyNow(const std::vector<GameObject*>& roots);
+    void buildScene(int scene);
+    template <class F>
+    void forEachLiveBehaviour(F&& f);
+
+    Services services_;
+    Scheduler scheduler_;
+    Camera camera_;
+    Input input_;
+    SceneBuilder builder_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::unordered_map<std::string, std::vector<GameObject*>> byName_;
+    std::vector<GameObject*> toDestroy_;
+    std::uint64_t nextId_ = 1;
+    bool building_ = false;
+    int scene_ = -1;
+    int pendingScene_ = -1;
+    double time_ = 0.0;
+    double delta_ = 0.0;
+    double realTime_ = 0.0;
+    long long frame_ = 0;
+    bool inFrame_ = false;
+    bool quitRequested_ = false;
+};
+
+}  // namespace zb

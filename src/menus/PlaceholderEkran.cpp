@@ -1,0 +1,19 @@
+#include "menus/PlaceholderEkran.hpp"
+
+#include "engine/GameObject.hpp"
+#include "engine/Log.hpp"
+#include "engine/World.hpp"
+
+namespace zb {
+
+void PlaceholderEkran::buttonReleased(const std::string& name) {
+    if (name == "PlayDugme") {
+        if (Status && Status->label()) Status->label()->text = "Let's play! The battle is on its way.";
+        log().info("PlayDugme pressed");
+    } else if (name == "IzlazDugme") {
+        log().info("IzlazDugme pressed");
+        world().requestQuit();
+    }
+}
+
+}  // namespace zb

@@ -1,0 +1,78 @@
+#include "platform/sdl/SdlAudioDevice.hpp"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/AudioSource.hpp"
+#include "engine/Log.hpp"
+
+namespace zb {
+
+SdlAudioDevice::SdlAudioDevice(Log& log) : log_(log) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log_.warning(std::string("no audio: ") + SDL_GetError());
+        return;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
+        log_.warning(std::string("no audio device: ") + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(32);
+    open_ = true;
+}
+
+SdlAudioDevice::~SdlAudioDevice() {
+    if (!open_) return;
+    Mix_HaltChannel(-1);
+    for (auto& [file, c] : chunks_) Mix_FreeChunk(c);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudioDevice::chunk(const std::string& file) {
+    auto it = chunks_.find(file);
+    if (it != chunks_.end()) return it->second;
+    Mix_Chunk* c = Mix_LoadWAV(file.c_str());
+    if (!c) log_.warning("cannot load sound " + file + ": " + Mix_GetError());
+    chunks_[file] = c;
+    return c;
+}
+
+void SdlAudioDevice::play(AudioSource& source) {
+    if (!open_) return;
+    stop(source);  // a playing source restarts
+    if (!source.clip || source.clip->file.empty()) return;
+    Mix_Chunk* c = chunk(source.clip->file);
+    if (!c) return;
+    int channel = Mix_PlayChannel(-1, c, source.loop ? -1 : 0);
+    if (channel < 0) return;
+    Mix_Volume(channel, static_cast<int>(source.volume() * MIX_MAX_VOLUME + 0.5f));
+    playing_[&source] = {channel, c};
+}
+
+void SdlAudioDevice::stop(AudioSource& source) {
+    auto it = playing_.find(&source);
+    if (it == playing_.end()) return;
+    if (Mix_GetChunk(it->second.channel) == it->second.chunk) Mix_HaltChannel(it->second.channel);
+    playing_.erase(it);
+}
+
+void SdlAudioDevice::volumeChanged(AudioSource& source) {
+    auto it = playing_.find(&source);
+    if (it == playing_.end() || !isPlaying(source)) return;
+    Mix_Volume(it->second.channel, static_cast<int>(source.volume() * MIX_MAX_VOLUME + 0.5f));
+}
+
+bool SdlAudioDevice::isPlaying(const AudioSource& source) const {
+    auto it = playing_.find(&source);
+    if (it == playing_.end()) return false;
+    // The channel may since have been taken by another sound.
+    return Mix_Playing(it->second.channel) && Mix_GetChunk(it->second.channel) == it->second.chunk;
+}
+
+void SdlAudioDevice::forget(AudioSource& source) { stop(source); }
+
+}  // namespace zb

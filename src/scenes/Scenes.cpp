@@ -1,0 +1,49 @@
+#include "scenes/Scenes.hpp"
+
+#include "engine/World.hpp"
+#include "foundation/Names.hpp"
+#include "menus/PlaceholderEkran.hpp"
+#include "scenes/Build.hpp"
+
+namespace zb::scenes {
+
+namespace {
+
+void background(World& world, Color sky) {
+    build::shape(world, "Nebo", nullptr, {0, 0, 20}, {40, 12}, sky, Sprite::Shape::Rectangle, -100);
+    build::shape(world, "Trava", nullptr, {0, -4.2f, 20}, {40, 3.6f}, build::Palette::grass,
+                 Sprite::Shape::Rectangle, -99);
+}
+
+void buildStart(World& world) {
+    background(world, build::Palette::sky);
+    auto& screen = world.create("PocetniEkran");
+    auto& title = build::label(world, "NaslovTekst", &screen, {0, 2.6f, 0}, "Zbirko", 1.6f,
+                               build::Palette::ink, 5);
+    title.label()->outlineColor = build::Palette::white;
+    title.label()->outlineWidth = 0.08f;
+    auto& status = build::label(world, "StatusTekst", &screen, {0, 1.0f, 0}, "Math adventures with dinosaurs",
+                                0.6f, build::Palette::ink, 5);
+    build::button(world, "PlayDugme", &screen, {-2.6f, -1.4f, 0}, {4.2f, 1.6f}, "Play", build::Palette::green);
+    build::button(world, "IzlazDugme", &screen, {2.6f, -1.4f, 0}, {4.2f, 1.6f}, "Quit", build::Palette::orange);
+    screen.add<PlaceholderEkran>().Status = &status;
+}
+
+void buildPlaceholder(World& world, int scene) {
+    background(world, build::Palette::sky);
+    build::label(world, "StatusTekst", nullptr, {0, 0, 0}, "Scene " + std::to_string(scene) + " is not built yet",
+                 0.7f, build::Palette::ink, 5);
+}
+
+}  // namespace
+
+void build(World& world, int scene) {
+    switch (scene) {
+        case zb::scenes::Start: buildStart(world); break;
+        default: buildPlaceholder(world, scene); break;
+    }
+}
+
+void boot(World& world, std::optional<int> scene) { world.loadSceneNow(scene.value_or(Start)); }
+
+}  // namespace zb::scenes

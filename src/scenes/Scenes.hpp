@@ -1,0 +1,15 @@
+#pragma once
+#include <optional>
+
+namespace zb {
+class World;
+}
+
+namespace zb::scenes {
+
+// Builds the objects of scene 0 to 3 into the world.
+void build(World& world, int scene);
+// Loads the first scene: the start scene, or the one asked for on the command line.
+void boot(World& world, std::optional<int> scene);
+
+}  // namespace zb::scenes
