@@ -175,8 +175,13 @@ int Driver::execute(const Script::Command& c) {
         o->textField()->type(a[1]);
         input.typedText = a[1];
         frames(1);
-    } else if (c.verb == "answer" || c.verb == "play" || c.verb == "host") {
+    } else if (c.verb == "answer" || c.verb == "play") {
         return bad(c, "'" + c.verb + "' is not available yet");
+    } else if (c.verb == "host") {
+        // As the host activity answers: a message with one text to the bridge object.
+        GameObject* bridge = world.find("VideoReklame");
+        if (!bridge) return bad(c, "no active object 'VideoReklame'");
+        bridge->send(a[0], Value(a.size() > 1 ? a[1] : std::string()));
     } else if (c.verb == "pause-app") {
         game_.goToBackground();
     } else if (c.verb == "resume-app") {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/Camera.hpp"
+#include "engine/DateTime.hpp"
+#include "engine/HostActivity.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
 #include "engine/Scheduler.hpp"
@@ -78,6 +80,12 @@ public:
     void step(double dt, double realDt);
     void step(double dt) { step(dt, dt); }
 
+    // The wall clock (ticks, see DateTime) and the host activity; both can be replaced.
+    std::int64_t wallClock() const { return wallClock_ ? wallClock_() : DateTime::nowUtcTicks(); }
+    void setWallClock(std::function<std::int64_t()> clock) { wallClock_ = std::move(clock); }
+    HostActivity& host() const { return *host_; }
+    void setHost(HostActivity* host) { host_ = host ? host : &noHost_; }
+
     // Application moments.
     void applicationPaused(bool paused);
     void applicationQuit();
@@ -112,6 +120,9 @@ private:
     Camera camera_;
     Input input_;
     SceneBuilder builder_;
+    std::function<std::int64_t()> wallClock_;
+    NoHostActivity noHost_;
+    HostActivity* host_ = &noHost_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<std::string, std::vector<GameObject*>> byName_;
     std::vector<GameObject*> toDestroy_;

@@ -4,6 +4,7 @@
 #include "foundation/Names.hpp"
 #include "menus/PlaceholderEkran.hpp"
 #include "scenes/Build.hpp"
+#include "scenes/PersistentObjects.hpp"
 
 namespace zb::scenes {
 
@@ -16,6 +17,7 @@ void background(World& world, Color sky) {
 }
 
 void buildStart(World& world) {
+    buildPersistentObjects(world);
     background(world, build::Palette::sky);
     auto& screen = world.create("PocetniEkran");
     auto& title = build::label(world, "NaslovTekst", &screen, {0, 2.6f, 0}, "Zbirko", 1.6f,
@@ -44,6 +46,15 @@ void build(World& world, int scene) {
     }
 }
 
-void boot(World& world, std::optional<int> scene) { world.loadSceneNow(scene.value_or(Start)); }
+void boot(World& world, std::optional<int> scene) {
+    if (!scene || *scene == Start) {
+        world.loadSceneNow(Start);
+        return;
+    }
+    // Started in a later scene: the start scene's lasting objects come first, so the
+    // scene's behaviours find them when they load.
+    buildPersistentObjects(world);
+    world.loadSceneNow(*scene);
+}
 
 }  // namespace zb::scenes

@@ -1,0 +1,43 @@
+#pragma once
+#include <vector>
+
+#include "engine/AudioSource.hpp"
+#include "engine/Behaviour.hpp"
+#include "engine/ObjectRef.hpp"
+
+namespace zb {
+
+// The sound manager on the persistent "HolderZvuci": effects, spoken messages in the voice
+// language, and the volume of the scene's music.
+class SkriptaZvuci1 : public Behaviour {
+public:
+    static constexpr int kVoiceLanguages = 14;
+    static inline int JezikID = 0;  // the voice language, 0 to 13
+
+    std::vector<GameObject*> PozGame;
+    // Voice clips by voice language, in the order of the voice numbers.
+    std::vector<AudioSource*> EngleskiGovor, NemackiGovor, SpanskiGovor, FrancuskiGovor, ItalijanskiGovor,
+        PortugalskiGovor, RuskiGovor, TurskiGovor, DanskiGovor, ArapskiGovor, GrckiGovor, IndoneziaGovor,
+        PoljskiGovor, ThaiGovor;
+    std::vector<AudioSource*> BossGovor;  // one entry per voice language
+    ObjectRef Pozadinska;                 // the menu scene's music object, found by name
+    ObjectRef Pozadinska2;                // the battle scene's music object
+    std::vector<AudioSource*> Zvuci;      // effects by number
+    std::string rez;
+    int pozadinskaBroj = 0;
+
+    SkriptaZvuci1();
+    void loaded() override;
+
+    void PustiZvuk(int n);
+    void PustiGovor(int n);
+    void TooglePozadinska(bool on);
+    std::vector<AudioSource*>* govor(int jezikId);
+
+private:
+    Sequence Presao(int k);
+    void play(std::vector<AudioSource*>& list, int n, const char* what);
+    void applyMusic(const ObjectRef& music, bool on);
+};
+
+}  // namespace zb

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "audio/SkriptaZvuci1.hpp"
+#include "menus/SettingsMeni.hpp"
+#include "scenes/PersistentObjects.hpp"
+#include "support/TestWorld.hpp"
+
+namespace zb {
+namespace {
+
+struct Sounds : test::TestWorld {
+    GameObject* holder;
+    Sounds() {
+        SettingsMeni::Zvuci = true;
+        SettingsMeni::Muzika = true;
+        SkriptaZvuci1::JezikID = 0;
+        scenes::buildPersistentObjects(world);
+        holder = world.find("HolderZvuci");
+    }
+    ~Sounds() {
+        SettingsMeni::Zvuci = true;
+        SettingsMeni::Muzika = true;
+        SkriptaZvuci1::JezikID = 0;
+    }
+    std::vector<std::string> played() const {
+        std::vector<std::string> out;
+        for (const auto& e : audio.plays()) out.push_back(e.clip);
+        return out;
+    }
+    // A scene's music source, as the menu and battle scenes carry it.
+    GameObject& music(const char* name, const char* clip) {
+        GameObject& o = world.create(name);
+        AudioSource& a = o.addAudio();
+        a.clip = resources.acquire(clip);
+        a.loop = a.music = true;
+        a.play();
+        return o;
+    }
+};
+
+TEST(SoundManager, PlaysEffectsAndVoicesOfTheVoiceLanguage) {
+    Sounds s;
+    s.holder->send("PustiZvukDugme", 1);
+    s.holder->send("PustiZvukObican", 12);
+    s.holder->send("KlikNaIgraca");
+    s.holder->send("PustiGovor", 4);
+    SkriptaZvuci1::JezikID = 9;
+    s.holder->send("PustiGovor", 4);
+    s.holder->send("BossFight");
+    EXPECT_EQ(s.played(), (std::vector<std::string>{"sounds/effects/1", "sounds/effects/12", "sounds/effects/13",
+                                                    "sounds/voices/0/4", "sounds/voices/9/4", "sounds/voices/9/boss"}));
+    for (const auto& e : s.audio.plays()) EXPECT_FALSE(e.clip.empty());
+}
+
+TEST(SoundManager, SoundsOffSilencesEffectsAndVoicesButNotTheMusic) {
+    Sounds s;
+    GameObject& battle = s.music("PozadinskaGlavnaScena", "sounds/music/battle");
+    s.holder->send("PotraziPozadinsku2");
+    SettingsMeni::Zvuci = false;
+    s.audio.clear();
+    for (const char* m : {"PustiZvukDugme", "PustiGovor", "PustiPresao"}) s.holder->send(m, 3);
+    s.holder->send("BossFight");
+    s.holder->send("KlikNaIgraca");
+    s.holder->send("PustiPoruku");
+    s.seconds(1);
+    EXPECT_TRUE(s.audio.plays().empty());
+    EXPECT_FLOAT_EQ(battle.audio()->volume(), 0.7f);
+    EXPECT_TRUE(battle.audio()->isPlaying());
+}
+
+TEST(SoundManager, LevelClearedSaysTheStarsThenPlaysTheJingleHalfASecondLater) {
+    Sounds s;
+    s.holder->send("PustiPresao", 3);
+    ASSERT_EQ(s.played(), std::vector<std::string>{"sounds/voices/0/3"});
+    s.seconds(0.45);
+    EXPECT_EQ(s.played().size(), 1u);
+    s.seconds(0.1);
+    ASSERT_EQ(s.played().size(), 2u);
+    EXPECT_EQ(s.played()[1], "sounds/effects/7");
+    EXPECT_NEAR(s.audio.plays()[1].time - s.audio.plays()[0].time, 0.5, 1.0 / 60 + 1e-6);
+}
+
+TEST(SoundManager, MusicSwitchChangesTheVolumeWithoutRestartingAndSkipsALeftScene) {
+    Sounds s;
+    GameObject& menu = s.music("PozadinskaPrvaScena", "sounds/music/menu");
+    s.holder->send("PotraziPozadinsku1");
+    EXPECT_FLOAT_EQ(menu.audio()->volume(), 0.7f);
+    s.world.destroy(menu);  // the menu scene was left
+    GameObject& battle = s.music("PozadinskaGlavnaScena", "sounds/music/battle");
+    SettingsMeni::Muzika = false;
+    s.holder->send("PotraziPozadinsku2");
+    EXPECT_FLOAT_EQ(battle.audio()->volume(), 0.0f);
+    size_t playsBefore = s.audio.plays().size();
+    s.holder->send("TooglePozadinska", true);
+    EXPECT_FLOAT_EQ(battle.audio()->volume(), 0.7f);
+    EXPECT_EQ(s.audio.plays().size(), playsBefore);  // muted and unmuted, never restarted
+    EXPECT_TRUE(battle.audio()->isPlaying());
+}
+
+TEST(SoundManager, NumbersWithoutAClipOrOutOfRangeAreLogLinesNotCrashes) {
+    Sounds s;
+    s.holder->send("PustiZvukDugme", 0);
+    s.holder->send("PustiZvukDugme", 99);
+    s.holder->send("PustiGovor", -1);
+    SkriptaZvuci1::JezikID = 14;
+    s.holder->send("PustiGovor", 1);
+    s.holder->send("BossFight");
+    EXPECT_TRUE(s.audio.plays().empty());
+    EXPECT_TRUE(s.log.contains("no clip for effect 0"));
+    EXPECT_TRUE(s.log.contains("no effect 99"));
+    EXPECT_TRUE(s.log.contains("no boss voice 14"));
+}
+
+TEST(SoundManager, VoiceLanguageComesFromTheStoreWhenLoadedAndTheHolderPersists) {
+    test::TestWorld t;
+    t.prefs.setInt("IDJezik", 6);
+    scenes::buildPersistentObjects(t.world);
+    EXPECT_EQ(SkriptaZvuci1::JezikID, 6);
+    t.world.loadSceneNow(3);
+    ASSERT_NE(t.world.find("HolderZvuci"), nullptr);
+    t.world.find("HolderZvuci")->send("PustiGovor", 2);
+    ASSERT_EQ(t.audio.plays().size(), 1u);
+    EXPECT_EQ(t.audio.plays()[0].clip, "sounds/voices/6/2");
+    SkriptaZvuci1::JezikID = 0;
+}
+
+}  // namespace
+}  // namespace zb
