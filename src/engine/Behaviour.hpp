@@ -31,7 +31,7 @@ public:
     GameObject& gameObject() const { return *object_; }
     World& world() const;
 
-    bool enabled() const { return enabled_; }
+    bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
 
