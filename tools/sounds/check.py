@@ -16,6 +16,9 @@ from soundlib import RATE, decode_ogg
 
 EFFECT_IDS = (1, 3, 4, 6, 7, 9, 10, 11, 12, 13, 14, 15)
 VOICE_CLIPS = ("1", "2", "3", "4", "6", "7", "8", "boss")
+# name, peak in dBFS, shortest and longest length in seconds
+ENEMY_SOUNDS = (("roar", -6.0, 0.8, 1.05), ("steps", -9.0, 1.1, 1.3),
+                ("breath", -9.0, 0.6, 0.8))
 
 
 def soxi(path, flag):
@@ -72,6 +75,9 @@ def main():
     for n in EFFECT_IDS:
         max_len = 0.25 if n == 12 else 1.6
         check(os.path.join(root, "effects", "%d.ogg" % n), -3.0, 0.5, max_len=max_len)
+    for name, peak_db, min_len, max_len in ENEMY_SOUNDS:
+        check(os.path.join(root, "enemies", name + ".ogg"), peak_db, 0.5,
+              max_len=max_len, min_len=min_len)
     for name in ("menu", "battle"):
         check(os.path.join(root, "music", name + ".ogg"), -6.0, 0.5, min_len=30.0, loop=True)
     for lang in range(14):

@@ -20,10 +20,11 @@ if ((${#missing[@]})); then
 fi
 
 # Old clips are removed first so a renamed or dropped clip cannot linger.
-rm -rf "$out/effects" "$out/music" "$out/voices"
-mkdir -p "$out/effects" "$out/music" "$out/voices"
+rm -rf "$out/effects" "$out/enemies" "$out/music" "$out/voices"
+mkdir -p "$out/effects" "$out/enemies" "$out/music" "$out/voices"
 
 "$py" "$here/effects.py" "$out/effects"
+"$py" "$here/enemies.py" "$out/enemies"
 "$py" "$here/music.py" "$out/music"
 "$py" "$here/voices.py" "$out/voices"
 "$py" "$here/check.py" "$out"
