@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/Driver.hpp"
+#include "app/EquationsCommand.hpp"
 #include "app/Game.hpp"
 #include "app/Options.hpp"
 #include "app/Script.hpp"
@@ -16,6 +17,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options->rest.empty()) {
+        if (options->rest[0] == "equations")
+            return zb::runEquationsCommand({options->rest.begin() + 1, options->rest.end()});
         std::fprintf(stderr, "zbirko: unknown command '%s'\n%s\n", options->rest[0].c_str(), zb::Options::usage());
         return 2;
     }

@@ -1,0 +1,140 @@
+#pragma once
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.hpp"
+
+namespace zb {
+
+class Animator;
+class EnemiesSkripta;
+class GameObject;
+struct Label;
+struct TouchTarget;
+
+class ObicnoSabiranje;
+class DecimalniSabiranje;
+class NepoznatoSabiranje;
+class InverznoSabiranje;
+class UporedjivanjeSabiranje;
+class SabiranjeTriInverzno;
+class ObicnoSabOdu;
+class ObicnoOduzimanje;
+class NepoznatoOduzimanje;
+class InverznoOduzimanje;
+class UporedjivanjeOduzimanje;
+class DecimalniOduzimanje;
+class ObicnoMnozenje;
+class NepoznatoMnozenje;
+class InverznoMnozenje;
+class UporedjivanjeMnozenje;
+class ObicnoDeljenje;
+class InverznoDeljenje;
+class NepoznatoDeljenje;
+class UporedjivanjeDeljenje;
+
+// The battle's equation controller on "GeneratorJednacine". This half reads the player's
+// choices at battle start, picks the variant and operation of every question and runs one
+// generator; the answer panel half shows the result, takes the tap and asks for the next.
+// Scene references are wired by the battle scene and start null or empty.
+class GeneratorJednacine : public Behaviour {
+public:
+    int TrenutniNivo = 0;
+    Label* rez11 = nullptr;
+    Label* rez22 = nullptr;
+    Label* rez33 = nullptr;
+    Label* jed2 = nullptr;
+    std::vector<GameObject*> DugmetaOdgovori;  // left, middle, right
+    bool Presao = false;
+    int pomOperation = 0;  // 0 addition, 1 subtraction, 2 multiplication, 3 division
+    std::vector<GameObject*> ZvezdiceHud;
+    int stanje = 0;
+    int BrojPromashaja = 0;
+    bool PromashioTrenutni = false;
+    bool prikazaoDrugu = false;
+    EnemiesSkripta* Neprijatelji = nullptr;
+    static inline bool Pauza = false;
+    GameObject* PauzaEkran = nullptr;
+    static inline bool PrivremenoMrtav = false;
+    Animator* LikAnim = nullptr;
+    Animator* Lik2Anim = nullptr;
+    std::vector<TouchTarget*> Dugmici;
+    std::string rez;
+    Animator* MatAnimator = nullptr;
+
+    ObicnoSabiranje* ObSabiranje = nullptr;
+    DecimalniSabiranje* DecSabiranje = nullptr;
+    NepoznatoSabiranje* NepSabiranje = nullptr;
+    InverznoSabiranje* InvSabiranje = nullptr;
+    UporedjivanjeSabiranje* UpoSabiranje = nullptr;
+    SabiranjeTriInverzno* Nep3Sabiranje = nullptr;
+    ObicnoSabOdu* KombinacijaSabOdu = nullptr;
+    ObicnoOduzimanje* ObOduzimanje = nullptr;
+    NepoznatoOduzimanje* NepOduzimanje = nullptr;
+    InverznoOduzimanje* InvOduzimanje = nullptr;
+    UporedjivanjeOduzimanje* UpoOduzimanje = nullptr;
+    // Qualified: the flag of the same name below would hide the class.
+    ::zb::DecimalniOduzimanje* DecOduzimanje = nullptr;
+    ObicnoMnozenje* ObMnozenje = nullptr;
+    NepoznatoMnozenje* NepMnozenje = nullptr;
+    InverznoMnozenje* InvMnozenje = nullptr;
+    UporedjivanjeMnozenje* UpoMnozenje = nullptr;
+    ObicnoDeljenje* ObDeljenje = nullptr;
+    InverznoDeljenje* InvDeljenje = nullptr;
+    NepoznatoDeljenje* NepDeljenje = nullptr;
+    UporedjivanjeDeljenje* UpoDeljenje = nullptr;
+
+    Label* Jednacina = nullptr;
+    Label* Rez1 = nullptr;
+    Label* Rez2 = nullptr;
+    Label* Rez3 = nullptr;
+
+    int GranicaSabiranje = 10;
+    bool Sabiranje = false;
+    bool Oduzimanje = false;
+    bool Mnozenje = false;
+    bool Deljenje = false;
+    bool Decimalni = false;            // addition with decimal numbers
+    bool DecimalniOduzimanje = false;  // subtraction with decimal numbers
+    bool TriDela = false;
+    bool Inverzno = false;       // variant of the question on show: inverse
+    bool Uporedjivanje = false;  // ... comparison
+    bool Umetni = false;         // ... missing term
+
+    // Read by every generator; set at each battle start.
+    static inline int Tezina = 2;  // 0 Easy, 1 Normal, 2 Hard
+    static inline int TezinaSabiranje = 0;
+    static inline int TezinaOduzimanje = 0;
+    static inline int TezinaMnozenje = 2;
+    static inline int TezinaDeljenje = 2;
+
+    bool Pogodio = true;
+    std::array<std::string, 4> DostupneOperacije;  // sequence names of the enabled operations
+    int brojoperacija = 0;
+    int TacanPozicija = 0;
+    bool NaVreme = false;
+
+    // HAND-OVER POINT: the last EquationResult received with "PrimiRezultat". The answer
+    // panel half calls PrikaziRezultat from the same handler.
+    std::vector<std::string> PoslednjiRezultat;
+
+    GeneratorJednacine();
+
+    // Battle start-up: once, when the object first becomes active in the battle scene.
+    void loaded() override;
+
+    void PodesiJednacinu();
+    // Produces exactly one EquationResult before it returns.
+    void GenerishiJednacinu();
+    bool VratiRandom();
+
+private:
+    Sequence Sabiranje0();
+    Sequence Oduzimanje0();
+    Sequence Mnozenje0();
+    Sequence Deljenje0();
+    bool wired(const void* generator, const char* field);
+};
+
+}  // namespace zb

@@ -1,0 +1,98 @@
+#include "equations/NepoznatoMnozenje.hpp"
+
+#include "engine/NumberText.hpp"
+#include "engine/Random.hpp"
+#include "equations/EquationResult.hpp"
+#include "equations/GeneratorJednacine.hpp"
+#include "equations/SharedDraws.hpp"
+
+namespace zb {
+
+using equations::plusMinus;
+
+void NepoznatoMnozenje::GenerishiMnozenje() {
+    switch (equations::multiplicationStep(GeneratorJednacine::TezinaMnozenje)) {
+        case 1:
+            MnozenjeNivo1();
+            break;
+        case 2:
+            MnozenjeNivo2();
+            break;
+        default:
+            MnozenjeNivo3();
+            break;
+    }
+    PosaljiRezultat();
+}
+
+void NepoznatoMnozenje::MnozenjeNivo1() {
+    take(1);
+}
+void NepoznatoMnozenje::MnozenjeNivo2() {
+    take(2);
+}
+void NepoznatoMnozenje::MnozenjeNivo3() {
+    take(3);
+}
+
+void NepoznatoMnozenje::take(int step) {
+    equations::Factors f = equations::drawFactors(random(), step);
+    Rezultat = f.a * f.b;
+    equations::FactorRule rule = equations::chooseFactorRule(step, f.a, f.b);
+    Cinilac1 = f.a;
+    Cinilac2 = f.b;
+    switch (rule) {
+        case equations::FactorRule::Ten:
+            GenerishiLazni10();
+            break;
+        case equations::FactorRule::Five:
+            GenerishiLazni5();
+            break;
+        case equations::FactorRule::Two:
+            GenerishiLazni2();
+            break;
+        case equations::FactorRule::General:
+            GenerishiLazni();
+            break;
+    }
+}
+
+void NepoznatoMnozenje::GenerishiLazni10() {
+    Lazni1 = Rezultat - Cinilac2;  // the difference instead of the quotient
+    bool c = RandomJe();
+    bool d = RandomJe();
+    if (c)
+        Lazni2 = d ? Cinilac1 + 1 : Cinilac1 - 1;
+    else
+        Lazni2 = d ? Cinilac1 + 2 : Cinilac1 - 2;
+}
+
+void NepoznatoMnozenje::GenerishiLazni5() {
+    Lazni1 = plusMinus(random(), Cinilac1, 2);
+    Lazni2 = plusMinus(random(), Cinilac1, 4);
+}
+
+void NepoznatoMnozenje::GenerishiLazni2() {
+    Lazni1 = plusMinus(random(), Cinilac1, 2);
+    Lazni2 = plusMinus(random(), Cinilac1, 1);
+}
+
+void NepoznatoMnozenje::GenerishiLazni() {
+    Lazni1 = plusMinus(random(), Cinilac1, 1);
+    Lazni2 = plusMinus(random(), Cinilac1, 2);
+}
+
+void NepoznatoMnozenje::PosaljiRezultat() {
+    // Unlike addition and subtraction there is a blank after "=".
+    const std::string b = integerText(Cinilac2);
+    const std::string r = integerText(Rezultat);
+    std::string text = RandomJe() ? b + " x ? = " + r : "? x " + b + " = " + r;
+    equations::sendEquationResult(world(), integerText(Cinilac1), integerText(Lazni1),
+                                  integerText(Lazni2), std::move(text));
+}
+
+bool NepoznatoMnozenje::RandomJe() {
+    return equations::coinFlip(random());
+}
+
+}  // namespace zb

@@ -1,0 +1,62 @@
+#include "equations/NepoznatoOduzimanje.hpp"
+
+#include "engine/NumberText.hpp"
+#include "engine/Random.hpp"
+#include "equations/EquationResult.hpp"
+#include "equations/GeneratorJednacine.hpp"
+#include "equations/SharedDraws.hpp"
+
+namespace zb {
+
+void NepoznatoOduzimanje::GenerishiOduzimanje() {
+    switch (equations::additionStep(GeneratorJednacine::TezinaOduzimanje)) {
+        case 1:
+            OduzimanjeNivo1();
+            break;
+        case 2:
+            OduzimanjeNivo2();
+            break;
+        case 3:
+            OduzimanjeNivo3();
+            break;
+        default:
+            OduzimanjeNivo4();
+            break;
+    }
+    PosaljiRezultat();
+}
+
+void NepoznatoOduzimanje::OduzimanjeNivo1() {
+    take(1);
+}
+void NepoznatoOduzimanje::OduzimanjeNivo2() {
+    take(2);
+}
+void NepoznatoOduzimanje::OduzimanjeNivo3() {
+    take(3);
+}
+void NepoznatoOduzimanje::OduzimanjeNivo4() {
+    take(4);
+}
+
+void NepoznatoOduzimanje::take(int step) {
+    equations::SubtractionDraw s = equations::drawSubtraction(random(), step);
+    Umanjenik = s.minuend;
+    Umanjilac = s.subtrahend;
+    Rezultat = s.difference;
+    Lazni1 = s.wrong1;
+    Lazni2 = s.wrong2;
+}
+
+void NepoznatoOduzimanje::PosaljiRezultat() {
+    // M - R = S: the drawn subtrahend is shown and the drawn difference is the answer.
+    std::string text = integerText(Umanjenik) + " - ? =" + integerText(Umanjilac);
+    equations::sendEquationResult(world(), integerText(Rezultat), integerText(Lazni1),
+                                  integerText(Lazni2), std::move(text));
+}
+
+bool NepoznatoOduzimanje::RandomJe() {
+    return equations::coinFlip(random());
+}
+
+}  // namespace zb

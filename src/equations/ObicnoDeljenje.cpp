@@ -1,0 +1,56 @@
+#include "equations/ObicnoDeljenje.hpp"
+
+#include "engine/NumberText.hpp"
+#include "engine/Random.hpp"
+#include "equations/EquationResult.hpp"
+#include "equations/GeneratorJednacine.hpp"
+#include "equations/SharedDraws.hpp"
+
+namespace zb {
+
+using equations::plusMinus;
+
+void ObicnoDeljenje::GenerishiDeljenje() {
+    switch (equations::multiplicationStep(GeneratorJednacine::TezinaDeljenje)) {
+        case 1:
+            DeljenjeNivo1();
+            break;
+        case 2:
+            DeljenjeNivo2();
+            break;
+        default:
+            DeljenjeNivo3();
+            break;
+    }
+    PosaljiRezultat();
+}
+
+void ObicnoDeljenje::DeljenjeNivo1() {
+    take(1);
+}
+void ObicnoDeljenje::DeljenjeNivo2() {
+    take(2);
+}
+void ObicnoDeljenje::DeljenjeNivo3() {
+    take(3);
+}
+
+void ObicnoDeljenje::take(int step) {
+    equations::DivisionDraw d = equations::drawDivision(random(), step);
+    Delilac = d.divisor;
+    Rezultat = d.quotient;
+    Deljenik = Rezultat * Delilac;
+    Lazni1 = plusMinus(random(), Rezultat, 1);
+    Lazni2 = plusMinus(random(), Rezultat, 2);
+}
+
+void ObicnoDeljenje::PosaljiRezultat() {
+    equations::sendEquationResult(world(), integerText(Rezultat), integerText(Lazni1),
+                                  integerText(Lazni2), equations::joined(Deljenik, " ÷ ", Delilac));
+}
+
+bool ObicnoDeljenje::RandomJe() {
+    return equations::coinFlip(random());
+}
+
+}  // namespace zb

@@ -1,0 +1,27 @@
+#pragma once
+#include "engine/Behaviour.hpp"
+
+namespace zb {
+
+// Plain subtraction: "42 - 17", the difference asked.
+class ObicnoOduzimanje : public Behaviour {
+public:
+    int Umanjilac = 0;
+    int Rezultat = 0;
+    int Umanjenik = 0;
+    int Lazni1 = 0;
+    int Lazni2 = 0;
+
+    void GenerishiOduzimanje();
+    void OduzimanjeNivo1();
+    void OduzimanjeNivo2();
+    void OduzimanjeNivo3();
+    void OduzimanjeNivo4();
+    void PosaljiRezultat();
+    bool RandomJe();
+
+private:
+    void take(int step);
+};
+
+}  // namespace zb

@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/Behaviour.hpp"
+
+namespace zb {
+
+// Three addends with one missing: "12 + ? + 5 =30"; TreciSabirak is the missing one.
+class SabiranjeTriInverzno : public Behaviour {
+public:
+    int PrviSabirak = 0;
+    int DrugiSabirak = 0;
+    int TreciSabirak = 0;
+    int Rezultat = 0;
+    int Lazni1 = 0;
+    int Lazni2 = 0;
+
+    void GenerishiSabiranje();
+    void SabiranjeNivo1();
+    void SabiranjeNivo2();
+    void SabiranjeNivo3();
+    void SabiranjeNivo4();
+    void PosaljiRezultat();
+    bool RandomJe();
+};
+
+}  // namespace zb

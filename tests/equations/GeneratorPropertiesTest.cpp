@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "EquationTestSupport.hpp"
+#include "equations/DecimalniOduzimanje.hpp"
+#include "equations/DecimalniSabiranje.hpp"
+#include "equations/GeneratorJednacine.hpp"
+#include "equations/InverznoDeljenje.hpp"
+#include "equations/InverznoMnozenje.hpp"
+#include "equations/InverznoOduzimanje.hpp"
+#include "equations/InverznoSabiranje.hpp"
+#include "equations/NepoznatoDeljenje.hpp"
+#include "equations/NepoznatoMnozenje.hpp"
+#include "equations/NepoznatoOduzimanje.hpp"
+#include "equations/NepoznatoSabiranje.hpp"
+#include "equations/ObicnoDeljenje.hpp"
+#include "equations/ObicnoMnozenje.hpp"
+#include "equations/ObicnoOduzimanje.hpp"
+#include "equations/ObicnoSabOdu.hpp"
+#include "equations/ObicnoSabiranje.hpp"
+#include "equations/SabiranjeTriInverzno.hpp"
+#include "equations/UporedjivanjeDeljenje.hpp"
+#include "equations/UporedjivanjeMnozenje.hpp"
+#include "equations/UporedjivanjeOduzimanje.hpp"
+#include "equations/UporedjivanjeSabiranje.hpp"
+
+namespace zb {
+namespace {
+
+using namespace test;
+using G = GeneratorJednacine;
+
+constexpr int kQuestionsPerStep = 2000;
+
+enum class Variant { Plain, Missing, Inverse, Comparison };
+// What the two wrong answers are known to differ in.
+enum class Apart { Nothing, Text, Value };
+
+struct Check {
+    Variant variant;
+    Apart apart;
+    std::vector<int> nonNegativeSteps;
+};
+
+std::vector<std::string> numbersIn(const std::string& text) {
+    std::vector<std::string> out;
+    std::string token;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        char c = i < text.size() ? text[i] : ' ';
+        bool partOfNumber = (c >= '0' && c <= '9') || c == '.' ||
+                            (c == '-' && token.empty() && i + 1 < text.size() &&
+                             text[i + 1] >= '0' && text[i + 1] <= '9');
+        if (partOfNumber)
+            token.push_back(c);
+        else if (!token.empty()) {
+            out.push_back(token);
+            token.clear();
+        }
+    }
+    return out;
+}
+
+// Integers in plain decimal; decimals with one or two places and no trailing zero.
+bool canonical(const std::string& n) {
+    std::string body = n[0] == '-' ? n.substr(1) : n;
+    size_t point = body.find('.');
+    std::string whole = body.substr(0, point);
+    if (whole.empty() || (whole.size() > 1 && whole[0] == '0')) return false;
+    if (point == std::string::npos) return body != "0" || n[0] != '-';
+    std::string decimals = body.substr(point + 1);
+    return !decimals.empty() && decimals.size() <= 2 && decimals.back() != '0';
+}
+
+std::optional<Rational> valueOf(const std::string& s) {
+    if (auto n = parseNumber(s)) return n;
+    return evaluate(s);
+}
+
+void checkResult(const std::vector<std::string>& r, const Check& check, int step) {
+    ASSERT_EQ(r.size(), 4u);
+    for (const auto& s : r)
+        for (const auto& n : numbersIn(s)) {
+            EXPECT_TRUE(canonical(n)) << n << " in " << s;
+            if (std::find(check.nonNegativeSteps.begin(), check.nonNegativeSteps.end(), step) !=
+                check.nonNegativeSteps.end()) {
+                EXPECT_NE(n[0], '-') << s;
+            }
+        }
+    switch (check.variant) {
+        case Variant::Plain: {
+            auto value = evaluate(r[3]);
+            ASSERT_TRUE(value) << r[3];
+            EXPECT_EQ(parseNumber(r[0]), value) << r[3] << " = " << r[0];
+            EXPECT_NE(parseNumber(r[1]), value) << r[3] << " wrong " << r[1];
+            EXPECT_NE(parseNumber(r[2]), value) << r[3] << " wrong " << r[2];
+            break;
+        }
+        case Variant::Missing:
+            EXPECT_EQ(holdsWith(r[3], r[0]), std::optional<bool>(true)) << r[3] << " with " << r[0];
+            EXPECT_EQ(holdsWith(r[3], r[1]), std::optional<bool>(false))
+                << r[3] << " with " << r[1];
+            EXPECT_EQ(holdsWith(r[3], r[2]), std::optional<bool>(false))
+                << r[3] << " with " << r[2];
+            break;
+        case Variant::Inverse:
+        case Variant::Comparison: {
+            auto target = check.variant == Variant::Inverse ? parseNumber(r[3]) : evaluate(r[3]);
+            ASSERT_TRUE(target) << r[3];
+            EXPECT_EQ(evaluate(r[0]), target) << r[0] << " for " << r[3];
+            for (int i : {1, 2}) {
+                auto wrong = evaluate(r[i]);
+                ASSERT_TRUE(wrong) << r[i];
+                EXPECT_NE(wrong, target) << r[i] << " for " << r[3];
+            }
+            if (check.variant == Variant::Comparison) {
+                EXPECT_NE(r[0], r[3]);
+            }
+            break;
+        }
+    }
+    if (check.apart == Apart::Text) {
+        EXPECT_NE(r[1], r[2]) << r[3];
+    }
+    if (check.apart == Apart::Value) {
+        EXPECT_NE(valueOf(r[1]), valueOf(r[2])) << r[1] << " / " << r[2];
+    }
+}
+
+template <class Gen>
+void checkGenerator(int steps, const std::function<void(int)>& setStep,
+                    const std::function<void(Gen&)>& entry, const Check& check) {
+    GeneratorHarness<Gen> h;
+    for (int step = 1; step <= steps; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        h.t.random.seed(1000u + static_cast<unsigned>(step));
+        setStep(step);
+        for (int i = 0; i < kQuestionsPerStep; ++i) {
+            h.catcher.last.clear();
+            entry(h.generator);
+            checkResult(h.catcher.last, check, step);
+            if (::testing::Test::HasFailure()) return;  // one counterexample is enough
+        }
+    }
+}
+
+void addition(int step) {
+    G::TezinaSabiranje = step - 1;
+}
+void subtraction(int step) {
+    G::TezinaOduzimanje = step - 1;
+}
+void multiplication(int step) {
+    G::TezinaMnozenje = step - 1;
+}
+void division(int step) {
+    G::TezinaDeljenje = step - 1;
+}
+void tier(int step) {
+    G::Tezina = step - 1;
+}
+
+TEST(GeneratorProperties, Addition) {
+    auto add = [](auto& g) { g.GenerishiSabiranje(); };
+    checkGenerator<ObicnoSabiranje>(4, addition, add, {Variant::Plain, Apart::Value, {1}});
+    checkGenerator<NepoznatoSabiranje>(4, addition, add, {Variant::Missing, Apart::Value, {1}});
+    checkGenerator<SabiranjeTriInverzno>(4, addition, add,
+                                         {Variant::Missing, Apart::Value, {1, 2}});
+    checkGenerator<InverznoSabiranje>(4, addition, add, {Variant::Inverse, Apart::Value, {}});
+    checkGenerator<UporedjivanjeSabiranje>(4, addition, add,
+                                           {Variant::Comparison, Apart::Value, {1, 2, 3, 4}});
+    auto both = [](int step) {
+        G::TezinaSabiranje = step - 1;
+        G::TezinaOduzimanje = step - 1;
+    };
+    checkGenerator<ObicnoSabOdu>(4, both, add, {Variant::Plain, Apart::Value, {1}});
+}
+
+TEST(GeneratorProperties, Subtraction) {
+    auto sub = [](auto& g) { g.GenerishiOduzimanje(); };
+    checkGenerator<ObicnoOduzimanje>(4, subtraction, sub, {Variant::Plain, Apart::Value, {1}});
+    checkGenerator<NepoznatoOduzimanje>(4, subtraction, sub, {Variant::Missing, Apart::Value, {1}});
+    checkGenerator<InverznoOduzimanje>(4, subtraction, sub,
+                                       {Variant::Inverse, Apart::Text, {1, 2, 3, 4}});
+    checkGenerator<UporedjivanjeOduzimanje>(4, subtraction, sub,
+                                            {Variant::Comparison, Apart::Value, {1, 2, 3, 4}});
+}
+
+TEST(GeneratorProperties, Multiplication) {
+    auto mul = [](auto& g) { g.GenerishiMnozenje(); };
+    const std::vector<int> all{1, 2, 3};
+    checkGenerator<ObicnoMnozenje>(3, multiplication, mul, {Variant::Plain, Apart::Value, all});
+    checkGenerator<NepoznatoMnozenje>(3, multiplication, mul,
+                                      {Variant::Missing, Apart::Value, all});
+    checkGenerator<InverznoMnozenje>(3, multiplication, mul,
+                                     {Variant::Inverse, Apart::Nothing, all});
+    checkGenerator<UporedjivanjeMnozenje>(3, multiplication, mul,
+                                          {Variant::Comparison, Apart::Value, all});
+}
+
+TEST(GeneratorProperties, Division) {
+    auto div = [](auto& g) { g.GenerishiDeljenje(); };
+    const std::vector<int> all{1, 2, 3};
+    checkGenerator<ObicnoDeljenje>(3, division, div, {Variant::Plain, Apart::Value, all});
+    checkGenerator<NepoznatoDeljenje>(3, division, div, {Variant::Missing, Apart::Value, all});
+    checkGenerator<InverznoDeljenje>(3, division, div, {Variant::Inverse, Apart::Text, all});
+    checkGenerator<UporedjivanjeDeljenje>(3, division, div,
+                                          {Variant::Comparison, Apart::Text, all});
+}
+
+TEST(GeneratorProperties, Decimals) {
+    checkGenerator<DecimalniSabiranje>(
+        3, tier, [](DecimalniSabiranje& g) { g.GenerishiDecimalniSabiranje(); },
+        {Variant::Plain, Apart::Value, {}});
+    checkGenerator<DecimalniOduzimanje>(3, tier,
+                                        [](DecimalniOduzimanje& g) { g.GenerishiOduzimanje(); },
+                                        {Variant::Plain, Apart::Value, {}});
+}
+
+// Division question texts must divide exactly, whatever the variant.
+TEST(GeneratorProperties, EveryShownDivisionOfTheRightAnswerIsWhole) {
+    GeneratorHarness<UporedjivanjeDeljenje> h;
+    for (int step = 1; step <= 3; ++step) {
+        division(step);
+        for (int i = 0; i < kQuestionsPerStep; ++i) {
+            h.generator.GenerishiDeljenje();
+            for (int k : {0, 3}) {
+                auto v = evaluate(h.catcher.last[static_cast<size_t>(k)]);
+                ASSERT_TRUE(v);
+                EXPECT_EQ(v->den, 1) << h.catcher.last[static_cast<size_t>(k)];
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zb
