@@ -4,10 +4,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <random>
 #include <sstream>
 
 #include "app/Game.hpp"
 #include "engine/Log.hpp"
+#include "equations/GeneratorJednacine.hpp"
+#include "foundation/Names.hpp"
 
 namespace zb {
 
@@ -58,6 +62,68 @@ Value argumentOf(const std::string& word) {
     if (word == "true") return Value(true);
     if (word == "false") return Value(false);
     return Value(word);
+}
+
+// --- the answering bot ------------------------------------------------------------------------
+
+const char* const kAnswerButtons[3] = {"DugmeLevo", "DugmeSredina", "DugmeDesno"};
+
+void step(Game& game, int n = 1) {
+    for (int i = 0; i < n; ++i) game.frame(Game::kFixedStep, Game::kFixedStep, false);
+}
+
+// Where the answer button of a slot can be tapped now: active, its target on, and the first
+// thing under the finger.
+std::optional<Vec2> answerPoint(Game& game, int slot) {
+    World& world = game.world();
+    GameObject* button = world.find(kAnswerButtons[slot]);
+    if (!button || !button->touchTarget()) return std::nullopt;
+    Vec2 p = world.camera().worldToScreen(world.touchRect(*button).centre);
+    if (world.raycast(p) != button) return std::nullopt;
+    return p;
+}
+
+// Whether the panel can be answered: every answer button can be tapped and stood still since
+// the frame before (a tap takes two frames). Call it once a frame.
+struct PanelWatch {
+    std::optional<Vec2> last[3];
+    bool ready(Game& game) {
+        bool ready = true;
+        for (int slot = 0; slot < 3; ++slot) {
+            auto p = answerPoint(game, slot);
+            ready = ready && p && last[slot] && p->x == last[slot]->x && p->y == last[slot]->y;
+            last[slot] = p;
+        }
+        return ready;
+    }
+};
+
+// Runs frames until the panel can be answered, at most `seconds` of game time.
+bool waitForPanel(Game& game, double seconds) {
+    PanelWatch watch;
+    int limit = static_cast<int>(std::lround(seconds / Game::kFixedStep));
+    for (int i = 0; !watch.ready(game); ++i) {
+        if (i >= limit) return false;
+        step(game);
+    }
+    return true;
+}
+
+// Taps the button holding the right answer, or one that does not.
+void tapAnswer(Game& game, bool right) {
+    GameObject* panel = game.world().find(names::GeneratorJednacine);
+    auto* generator = panel ? panel->get<GeneratorJednacine>() : nullptr;
+    int correct = generator ? generator->TacanPozicija : 0;
+    int slot = right ? correct : (correct + 1) % 3;
+    Vec2 p = *answerPoint(game, slot);
+    Input& input = game.world().input();
+    input.touchBegan = input.touchHeld = true;
+    input.touchPoint = p;
+    step(game);
+    input.touchEnded = true;
+    input.touchHeld = false;
+    input.touchPoint = p;
+    step(game);
 }
 
 }  // namespace
@@ -175,8 +241,44 @@ int Driver::execute(const Script::Command& c) {
         o->textField()->type(a[1]);
         input.typedText = a[1];
         frames(1);
-    } else if (c.verb == "answer" || c.verb == "play") {
-        return bad(c, "'" + c.verb + "' is not available yet");
+    } else if (c.verb == "answer") {
+        if (a[0] != "right" && a[0] != "wrong") return bad(c, "answer takes right or wrong");
+        if (!waitForPanel(game_, 10.0))
+            return fail(c, "an answer button to tap within 10 s", "none");
+        tapAnswer(game_, a[0] == "right");
+    } else if (c.verb == "play") {
+        // play right|wrong|P% until active|inactive NAME [within SECONDS]
+        long long percent = -1;
+        if (a[0] == "right")
+            percent = 100;
+        else if (a[0] == "wrong")
+            percent = 0;
+        else if (a[0].size() < 2 || a[0].back() != '%' ||
+                 !isInteger(a[0].substr(0, a[0].size() - 1), percent) || percent < 0 ||
+                 percent > 100)
+            return bad(c, "play takes right, wrong or a percentage such as 70%");
+        if (a.size() < 4 || a[1] != "until" || (a[2] != "active" && a[2] != "inactive") ||
+            (a.size() > 4 &&
+             (a.size() != 6 || a[4] != "within" || !isNumber(a[5], seconds) || seconds < 0)))
+            return bad(c, "play takes MODE until active|inactive NAME [within SECONDS]");
+        if (a.size() == 4) seconds = 300;
+        bool wantActive = a[2] == "active";
+        const double end = world.time() + seconds;
+        PanelWatch watch;
+        while ((world.find(a[3]) != nullptr) != wantActive) {
+            if (world.time() >= end)
+                return fail(
+                    c,
+                    "'" + a[3] + "' " + a[2] + " within " + (a.size() == 6 ? a[5] : "300") + " s",
+                    world.find(a[3]) ? "active" : "inactive");
+            if (watch.ready(game_)) {
+                // The bot's own draw, the same in every run, so the game's draws stay untouched.
+                std::minstd_rand draw(static_cast<unsigned>(world.frameCount()) * 2654435761u + 1u);
+                tapAnswer(game_, static_cast<long long>(draw() % 100) < percent);
+            } else {
+                frames(1);
+            }
+        }
     } else if (c.verb == "host") {
         // As the host activity answers: a message with one text to the bridge object.
         GameObject* bridge = world.find("VideoReklame");

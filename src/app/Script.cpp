@@ -19,7 +19,7 @@ const std::map<std::string, Arity>& verbs() {
         {"seed", {1, 1}},          {"wait", {1, 1}},          {"frames", {1, 1}},
         {"tap", {1, 1}},           {"press", {1, 1}},         {"release", {1, 1}},
         {"drag", {5, 5}},          {"back", {0, 0}},          {"key", {1, 1}},
-        {"type", {2, 2}},          {"answer", {1, 1}},        {"play", {3, 5}},
+        {"type", {2, 2}},          {"answer", {1, 1}},        {"play", {4, 6}},
         {"host", {1, 2}},          {"pause-app", {0, 0}},     {"resume-app", {0, 0}},
         {"quit", {0, 0}},          {"expect scene", {1, 1}},  {"expect active", {1, 1}},
         {"expect inactive", {1, 1}}, {"expect text", {2, 2}}, {"expect pref", {2, 2}},

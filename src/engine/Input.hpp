@@ -21,6 +21,13 @@ struct Input {
     bool keyReleased(const std::string& key) const {
         return std::find(keysReleased.begin(), keysReleased.end(), key) != keysReleased.end();
     }
+    // The back release of this frame for the one screen that acts on it: later readers in the
+    // same frame see none.
+    bool takeBackReleased() {
+        bool released = backReleased;
+        backReleased = false;
+        return released;
+    }
     // Clears what lasts one frame; a held touch stays held.
     void nextFrame() {
         touchBegan = touchEnded = backReleased = false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 
 namespace zb {
@@ -18,6 +19,15 @@ struct Vec3 {
     bool operator==(const Vec3&) const = default;
     Vec2 xy() const { return {x, y}; }
 };
+
+// `from` moved towards `to` by at most `maxStep`, never past it.
+inline Vec3 moveTowards(Vec3 from, Vec3 to, float maxStep) {
+    Vec3 d = to - from;
+    float length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
+    if (length <= maxStep || length == 0.0f) return to;
+    float k = maxStep / length;
+    return {from.x + d.x * k, from.y + d.y * k, from.z + d.z * k};
+}
 
 // Axis-aligned rectangle by centre and size.
 struct Rect {

@@ -7,6 +7,7 @@ namespace zb {
 struct TouchTarget {
     Vec2 size{1, 1};
     Vec2 offset{0, 0};
+    bool enabled = true;  // a disabled target is not hit by the ray test
 };
 
 }  // namespace zb

@@ -303,7 +303,7 @@ GameObject* World::raycast(Vec2 screenPoint, float maxDistance) const {
     float bestDistance = std::numeric_limits<float>::max();
     int bestLayer = std::numeric_limits<int>::min();
     for (const auto& o : objects_) {
-        if (!o->touchTarget() || !o->activeInHierarchy()) continue;
+        if (!o->touchTarget() || !o->touchTarget()->enabled || !o->activeInHierarchy()) continue;
         float distance = o->drawnPosition().z - camera_.position.z;
         if (distance < 0 || distance > maxDistance) continue;
         if (!touchRect(*o).contains(p)) continue;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Behaviour.hpp"
+#include "foundation/TouchScreen.hpp"
 
 namespace zb {
 
@@ -34,11 +34,12 @@ class InverznoDeljenje;
 class NepoznatoDeljenje;
 class UporedjivanjeDeljenje;
 
-// The battle's equation controller on "GeneratorJednacine". This half reads the player's
+// The battle's equation controller on "GeneratorJednacine". One half reads the player's
 // choices at battle start, picks the variant and operation of every question and runs one
-// generator; the answer panel half shows the result, takes the tap and asks for the next.
+// generator; the answer panel half shows the result, takes the tap, counts the answer and
+// the misses, keeps the stars and the battle's pause, and asks for the next question.
 // Scene references are wired by the battle scene and start null or empty.
-class GeneratorJednacine : public Behaviour {
+class GeneratorJednacine : public TouchScreen {
 public:
     int TrenutniNivo = 0;
     Label* rez11 = nullptr;
@@ -57,10 +58,9 @@ public:
     static inline bool Pauza = false;
     GameObject* PauzaEkran = nullptr;
     static inline bool PrivremenoMrtav = false;
-    Animator* LikAnim = nullptr;
-    Animator* Lik2Anim = nullptr;
+    GameObject* LikAnim = nullptr;  // the boy and the girl; their controllers take "GirlShoot"
+    GameObject* Lik2Anim = nullptr;
     std::vector<TouchTarget*> Dugmici;
-    std::string rez;
     Animator* MatAnimator = nullptr;
 
     ObicnoSabiranje* ObSabiranje = nullptr;
@@ -115,8 +115,7 @@ public:
     int TacanPozicija = 0;
     bool NaVreme = false;
 
-    // HAND-OVER POINT: the last EquationResult received with "PrimiRezultat". The answer
-    // panel half calls PrikaziRezultat from the same handler.
+    // The last EquationResult received with "PrimiRezultat".
     std::vector<std::string> PoslednjiRezultat;
 
     GeneratorJednacine();
@@ -129,7 +128,40 @@ public:
     void GenerishiJednacinu();
     bool VratiRandom();
 
+    // The answer panel.
+    void PrikaziRezultat(const std::string& tacan, const std::string& pom2, const std::string& pom3,
+                         const std::string& jed);
+    // Counts an answer in the educators' statistics under the slot of the equation on show.
+    void Statistika(bool tacan);
+    int PozicijaStatistike() const;  // -1: no slot
+    void frame() override;
+    void applicationPaused(bool paused) override;
+
+protected:
+    void buttonReleased(const std::string& name) override;
+
 private:
+    void PrimiRezultat(const std::vector<std::string>& rezultat);
+    void Odgovori(int slot);
+    void PogodioJednacinu();
+    void PromashioJednacinu();
+    void PromashioJe();
+    void PokaziTacan();
+    void PauzirajBitku();
+    void PodesiGore(bool gore);
+    void UkljuciDugmice(bool ukljuci);
+    void PokaziZvezdu(int k, bool pokazi);
+    void DodeliZvezde(int k);
+    void UkljuciNavreme();
+    void JedanOstao();
+    void SviPobijeni();
+    void NastaviIzPauze();
+    void Oziveo();
+    Sequence PodigniMatematiku(bool pogodio);
+    Sequence SpustiMatematiku();
+    Sequence Pucanj();
+    Sequence Pobeda();
+
     Sequence Sabiranje0();
     Sequence Oduzimanje0();
     Sequence Mnozenje0();

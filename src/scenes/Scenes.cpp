@@ -2,7 +2,9 @@
 
 #include "engine/World.hpp"
 #include "foundation/Names.hpp"
+#include "menus/KontrolaSve.hpp"
 #include "menus/PlaceholderEkran.hpp"
+#include "scenes/BattleScene.hpp"
 #include "scenes/Build.hpp"
 #include "scenes/PersistentObjects.hpp"
 
@@ -42,6 +44,9 @@ void buildPlaceholder(World& world, int scene) {
 void build(World& world, int scene) {
     switch (scene) {
         case zb::scenes::Start: buildStart(world); break;
+        case zb::scenes::Menu: buildMenuPlaceholder(world); break;
+        case zb::scenes::Battle: buildBattle(world); break;
+        case zb::scenes::Intermediate: buildIntermediate(world); break;
         default: buildPlaceholder(world, scene); break;
     }
 }
@@ -54,6 +59,8 @@ void boot(World& world, std::optional<int> scene) {
     // Started in a later scene: the start scene's lasting objects come first, so the
     // scene's behaviours find them when they load.
     buildPersistentObjects(world);
+    // Until the menu runs first, a battle started directly still finds a first launch's values.
+    if (*scene == Battle) KontrolaSve::PrvoPokretanje(world.prefs());
     world.loadSceneNow(*scene);
 }
 

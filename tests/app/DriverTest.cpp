@@ -54,7 +54,7 @@ TEST(Driver, ExitCodesTellPassedFailedAndBadScripts) {
         {"tap NoSuchDugme\n", 2, "no active object 'NoSuchDugme'"},
         {"expect text A \"unclosed\n", 2, "unclosed quote"},
         {"wait\n", 2, "wrong number of arguments for 'wait'"},
-        {"answer right\n", 2, "not available yet"},
+        {"answer right\n", 1, "expected an answer button to tap within 10 s"},
     };
     for (const auto& c : cases) {
         ScriptRun r = runScript(c.script);

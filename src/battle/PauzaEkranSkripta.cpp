@@ -1,0 +1,72 @@
+#include "battle/PauzaEkranSkripta.hpp"
+
+#include "engine/GameObject.hpp"
+#include "engine/PreferenceStore.hpp"
+#include "engine/World.hpp"
+#include "equations/GeneratorJednacine.hpp"
+#include "foundation/Names.hpp"
+#include "foundation/PrefKeys.hpp"
+#include "menus/SettingsMeni.hpp"
+
+namespace zb {
+
+PauzaEkranSkripta::PauzaEkranSkripta() {
+    on("UpaliMojDialog", [this] {
+        if (MojDialog) MojDialog->setActive(true);
+    });
+}
+
+void PauzaEkranSkripta::enabled() {
+    send(names::GameplayKontroler, "UkljuciVinjetu");
+    if (MuzikaOffIcon) MuzikaOffIcon->setActive(!SettingsMeni::Muzika);
+    if (ZvuciOffIcon) ZvuciOffIcon->setActive(!SettingsMeni::Zvuci);
+}
+
+void PauzaEkranSkripta::disabled() {
+    if (GameObject* k = find(names::GameplayKontroler)) k->send("IskljuciVinjetu", {}, true);
+}
+
+void PauzaEkranSkripta::frame() {
+    if (MojDialog && MojDialog->activeInHierarchy() && world().input().takeBackReleased()) {
+        Nastavi();
+        return;
+    }
+    runTouchLoop();
+}
+
+void PauzaEkranSkripta::buttonReleased(const std::string& name) {
+    if (name == "MenuDugme") {
+        if (QuitDialog) QuitDialog->setActive(true);
+        if (MojDialog) MojDialog->setActive(false);
+    } else if (name == "RestartDugme") {
+        if (RestartDialog) RestartDialog->setActive(true);
+        if (MojDialog) MojDialog->setActive(false);
+    } else if (name == "ResumeDugme") {
+        Nastavi();
+    } else if (name == "MusicDugme") {
+        PromeniMuziku();
+    } else if (name == "SoundDugme") {
+        PromeniZvuke();
+    }
+}
+
+void PauzaEkranSkripta::Nastavi() {
+    GeneratorJednacine::Pauza = false;
+    send(names::GeneratorJednacine, "NastaviIzPauze");
+    gameObject().setActive(false);
+}
+
+void PauzaEkranSkripta::PromeniMuziku() {
+    SettingsMeni::Muzika = !SettingsMeni::Muzika;
+    if (MuzikaOffIcon) MuzikaOffIcon->setActive(!SettingsMeni::Muzika);
+    prefs().setString(keys::Muzika, SettingsMeni::Muzika ? keys::On : keys::Off);
+    send(names::HolderZvuci, "TooglePozadinska", SettingsMeni::Muzika);
+}
+
+void PauzaEkranSkripta::PromeniZvuke() {
+    SettingsMeni::Zvuci = !SettingsMeni::Zvuci;
+    if (ZvuciOffIcon) ZvuciOffIcon->setActive(!SettingsMeni::Zvuci);
+    prefs().setString(keys::Zvuci, SettingsMeni::Zvuci ? keys::On : keys::Off);
+}
+
+}  // namespace zb

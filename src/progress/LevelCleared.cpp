@@ -1,0 +1,79 @@
+#include "progress/LevelCleared.hpp"
+
+#include "engine/GameObject.hpp"
+#include "engine/PreferenceStore.hpp"
+#include "engine/World.hpp"
+#include "foundation/Names.hpp"
+#include "foundation/PrefKeys.hpp"
+#include "menus/KontrolaSve.hpp"
+#include "menus/UcitajSta.hpp"
+
+namespace zb {
+
+namespace {
+constexpr int kZvukZvezde[3] = {9, 10, 11};
+constexpr double kRazmakZvezda = 0.67;
+constexpr int kPoslednjiNivo = 60;
+}  // namespace
+
+void LevelCleared::start() {
+    send(names::GameplayKontroler, "UkljuciVinjetu");
+    TrenutniNivo = prefs().getInt(keys::TrenutniNivo);
+    tezina = prefs().getInt(keys::Tezina);
+    startSequence(Zvezdice());
+}
+
+void LevelCleared::disabled() {
+    if (GameObject* k = find(names::GameplayKontroler)) k->send("IskljuciVinjetu", {}, true);
+}
+
+Sequence LevelCleared::Zvezdice() {
+    const int n = brojZvezdica;
+    auto pokazi = [this](int k) {
+        if (ZvezdeHolderi[static_cast<size_t>(k)])
+            ZvezdeHolderi[static_cast<size_t>(k)]->setActive(true);
+        send(names::HolderZvuci, sounds::PustiZvukDugme, kZvukZvezde[k]);
+    };
+    if (n >= 1 && n <= 3) pokazi(0);
+    if (n == 2 || n == 3) {
+        co_await wait(kRazmakZvezda);
+        pokazi(1);
+    }
+    if (n == 3) {
+        co_await wait(kRazmakZvezda);
+        pokazi(2);
+    }
+    // Only a real result is kept, and never lowered.
+    if (n >= 1 && n <= 3) {
+        std::string key = keys::Zvezdice(tezina, TrenutniNivo);
+        if (prefs().getInt(key) < brojZvezdica) prefs().setInt(key, brojZvezdica);
+    }
+    co_await wait(1.0);
+    brojZvezdica = 0;
+}
+
+void LevelCleared::buttonReleased(const std::string& name) {
+    if (name == "ClearedMenuDugme") {
+        KontrolaSve::pomStanje = 0;
+        UcitajSta::UcitajNivo = scenes::Menu;
+        if (Oblaci) Oblaci->setActive(true);
+    } else if (name == "ClearedNextDugme") {
+        if (kliknuo) return;
+        kliknuo = true;
+        int nivo = prefs().getInt(keys::TrenutniNivo);
+        if (nivo >= kPoslednjiNivo) {
+            // Hidden first, so the closing vignette message comes before the dialog's own.
+            gameObject().setActive(false);
+            if (Pobedio50Ekran) Pobedio50Ekran->setActive(true);
+            return;
+        }
+        prefs().setInt(keys::TrenutniNivo, nivo + 1);
+        UcitajSta::UcitajNivo = scenes::Battle;
+        if (Oblaci) Oblaci->setActive(true);
+    } else if (name == "ClearedRestartDugme") {
+        UcitajSta::UcitajNivo = scenes::Battle;
+        if (Oblaci) Oblaci->setActive(true);
+    }
+}
+
+}  // namespace zb

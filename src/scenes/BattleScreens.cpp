@@ -1,0 +1,282 @@
+#include "scenes/BattleScreens.hpp"
+
+#include "battle/PauzaEkranSkripta.hpp"
+#include "menus/ContinueEkran.hpp"
+#include "menus/NoNetEkran.hpp"
+#include "menus/NoOffersEkran.hpp"
+#include "menus/OpisEkran.hpp"
+#include "menus/PosleReklamaEkran.hpp"
+#include "menus/QuitEkranSkripta.hpp"
+#include "menus/RestartEkranSkripta.hpp"
+#include "menus/SezdesetiEkran.hpp"
+#include "menus/WatchEkran.hpp"
+#include "progress/LevelCleared.hpp"
+#include "progress/LevelFailed.hpp"
+#include "scenes/BattleFigures.hpp"
+#include "scenes/Build.hpp"
+
+namespace zb::scenes {
+
+namespace {
+
+using build::Palette;
+constexpr const char* kBold = "fonts/ZbirkoSans-Bold.ttf";
+constexpr Vec2 kButton{4.2f, 1.5f};
+constexpr Color kRed{235, 95, 95, 255};
+constexpr Color kPurple{150, 110, 220, 255};
+
+// A screen or dialog: an inactive root in front of the vignette holding a rounded card and a
+// title. Children of the card are laid out around its centre.
+GameObject& card(World& world, const std::string& name, GameObject* parent, Vec2 size,
+                 const std::string& title, Color accent, int layer, float z = -5) {
+    GameObject& root = world.create(name, parent);
+    root.localPosition = {0, 0, parent ? -1.0f : z};
+    GameObject& face = build::shape(world, "Kartica", &root, {0, 0, 0}, size, Palette::cream,
+                                    Sprite::Shape::RoundedRectangle, layer, 0.6f);
+    face.sprite()->outlineColor = accent;
+    face.sprite()->outlineWidth = 0.14f;
+    GameObject& band =
+        build::shape(world, "Traka", &root, {0, size.y / 2 - 0.9f, 0}, {size.x - 0.6f, 1.3f},
+                     accent, Sprite::Shape::RoundedRectangle, layer, 0.5f);
+    band.sprite()->order = 1;
+    GameObject& heading = build::label(world, "Naslov", &root, {0, size.y / 2 - 0.9f, 0}, title,
+                                       0.85f, Palette::white, layer);
+    heading.label()->font = kBold;
+    heading.label()->order = 2;
+    heading.label()->outlineColor = {0, 0, 0, 60};
+    heading.label()->outlineWidth = 0.04f;
+    root.setActive(false);
+    return root;
+}
+
+GameObject& text(World& world, const std::string& name, GameObject& parent, Vec3 at,
+                 const std::string& s, float size, int layer, float maxWidth = 0) {
+    GameObject& o = build::label(world, name, &parent, at, s, size, Palette::ink, layer);
+    o.label()->order = 2;
+    o.label()->maxWidth = maxWidth;
+    return o;
+}
+
+GameObject& button(World& world, const std::string& name, GameObject& parent, Vec3 at,
+                   const std::string& s, Color face, int layer, Vec2 size = kButton) {
+    GameObject& b = build::button(world, name, &parent, at, size, s, face, layer);
+    b.label()->font = kBold;
+    b.sprite()->order = 3;
+    b.label()->order = 4;
+    return b;
+}
+
+GameObject& strike(World& world, GameObject& parent, int layer) {
+    GameObject& o = build::shape(world, "Precrtano", &parent, {0, 0, 0}, {0.22f, 1.9f}, kRed,
+                                 Sprite::Shape::RoundedRectangle, layer, 0.1f);
+    o.localRotation = 60;
+    o.sprite()->order = 6;
+    o.sprite()->outlineColor = Palette::white;
+    o.sprite()->outlineWidth = 0.05f;
+    return o;
+}
+
+GameObject& buildPauza(World& world, GameObject& oblaci) {
+    GameObject& pauza = world.create("PauzaEkran");
+    pauza.localPosition = {0, 0, -5};
+    auto& skripta = pauza.add<PauzaEkranSkripta>();
+
+    GameObject& meni =
+        card(world, "MojDialog", &pauza, {10.5f, 8.2f}, "Paused", Palette::blue, layers::Screen);
+    meni.setActive(true);
+    button(world, "ResumeDugme", meni, {0, 1.5f, 0}, "Play on", Palette::green, layers::Screen,
+           {6.4f, 1.6f});
+    button(world, "RestartDugme", meni, {-2.4f, -0.5f, 0}, "Restart", Palette::orange,
+           layers::Screen);
+    button(world, "MenuDugme", meni, {2.4f, -0.5f, 0}, "Menu", kPurple, layers::Screen);
+    GameObject& music = button(world, "MusicDugme", meni, {-2.4f, -2.5f, 0}, "Music", Palette::blue,
+                               layers::Screen);
+    GameObject& sound = button(world, "SoundDugme", meni, {2.4f, -2.5f, 0}, "Sounds", Palette::blue,
+                               layers::Screen);
+    skripta.MojDialog = &meni;
+    skripta.MuzikaOffIcon = &strike(world, music, layers::Screen);
+    skripta.ZvuciOffIcon = &strike(world, sound, layers::Screen);
+
+    GameObject& quit =
+        card(world, "QuitDialog", &pauza, {10.5f, 6}, "Leave the battle?", kPurple, layers::Dialog);
+    text(world, "Pitanje", quit, {0, 0.6f, 0}, "Your progress in this level is lost.", 0.55f,
+         layers::Dialog);
+    button(world, "YesQuitDugme", quit, {-2.4f, -1.5f, 0}, "Yes", Palette::orange, layers::Dialog);
+    button(world, "NoQuitDugme", quit, {2.4f, -1.5f, 0}, "No", Palette::green, layers::Dialog);
+    quit.add<QuitEkranSkripta>().Oblaci = &oblaci;
+
+    GameObject& restart = card(world, "RestartDialog", &pauza, {10.5f, 6}, "Start again?",
+                               Palette::orange, layers::Dialog);
+    text(world, "Pitanje", restart, {0, 0.6f, 0}, "The level starts from the beginning.", 0.55f,
+         layers::Dialog);
+    button(world, "YesRestartDugme", restart, {-2.4f, -1.5f, 0}, "Yes", Palette::orange,
+           layers::Dialog);
+    button(world, "NoRestartDugme", restart, {2.4f, -1.5f, 0}, "No", Palette::green,
+           layers::Dialog);
+    restart.add<RestartEkranSkripta>().Oblaci = &oblaci;
+
+    skripta.QuitDialog = &quit;
+    skripta.RestartDialog = &restart;
+    pauza.setActive(false);
+    return pauza;
+}
+
+GameObject& buildSezdeseti(World& world, GameObject& oblaci) {
+    GameObject& ekran = card(world, "SezdesetiEkran", nullptr, {12, 7}, "You did it!",
+                             Palette::green, layers::Screen);
+    text(world, "Poruka", ekran, {0, 0.9f, 0}, "All 60 levels are cleared.", 0.65f, layers::Screen);
+    text(world, "Poruka2", ekran, {0, 0.05f, 0}, "You are a math champion!", 0.65f, layers::Screen);
+    button(world, "ClearedMenuDugme", ekran, {-2.6f, -2, 0}, "Menu", kPurple, layers::Screen);
+    button(world, "ClearedRestartDugme", ekran, {2.6f, -2, 0}, "Play again", Palette::orange,
+           layers::Screen);
+    ekran.add<SezdesetiEkran>().Oblaci = &oblaci;
+    return ekran;
+}
+
+GameObject& buildCleared(World& world, GameObject& oblaci) {
+    GameObject& ekran = card(world, "LevelClearedEkran", nullptr, {13, 8.4f}, "Level cleared!",
+                             Palette::green, layers::Screen);
+    auto& skripta = ekran.add<LevelCleared>();
+    skripta.Oblaci = &oblaci;
+    skripta.Pobedio50Ekran = &buildSezdeseti(world, oblaci);
+    const float xs[3] = {-2.6f, 0, 2.6f};
+    for (int i = 0; i < 3; ++i) {
+        Vec3 at{xs[i], 0.6f + (i == 1 ? 0.35f : 0.0f), 0};
+        figures::star(world, "ZvezdaMesto", &ekran, at, 2.2f, true, layers::Screen);
+        GameObject& zvezda = figures::star(world, "Zvezda" + std::to_string(i + 1), &ekran, at,
+                                           2.2f, false, layers::Screen + 1);
+        zvezda.setActive(false);
+        skripta.ZvezdeHolderi[static_cast<size_t>(i)] = &zvezda;
+    }
+    text(world, "Bravo", ekran, {0, -1.15f, 0}, "Great job!", 0.62f, layers::Screen);
+    button(world, "ClearedMenuDugme", ekran, {-4, -2.6f, 0}, "Menu", kPurple, layers::Screen,
+           {3.6f, 1.6f});
+    button(world, "ClearedRestartDugme", ekran, {0, -2.6f, 0}, "Again", Palette::orange,
+           layers::Screen, {3.6f, 1.6f});
+    button(world, "ClearedNextDugme", ekran, {4, -2.6f, 0}, "Next", Palette::green, layers::Screen,
+           {3.6f, 1.6f});
+    return ekran;
+}
+
+GameObject& buildFailed(World& world, GameObject& oblaci) {
+    GameObject& ekran =
+        card(world, "LevelFailedEkran", nullptr, {12, 7.2f}, "Oh no!", kRed, layers::Screen);
+    text(world, "Poruka", ekran, {0, 0.7f, 0}, "They caught up with you.", 0.65f, layers::Screen);
+    text(world, "Poruka2", ekran, {0, -0.15f, 0}, "Let's try once more!", 0.65f, layers::Screen);
+    button(world, "FailedMenuDugme", ekran, {-2.6f, -2.1f, 0}, "Map", kPurple, layers::Screen);
+    button(world, "FailedRestartDugme", ekran, {2.6f, -2.1f, 0}, "Try again", Palette::green,
+           layers::Screen);
+    ekran.add<LevelFailed>().Oblaci = &oblaci;
+    return ekran;
+}
+
+// The continue chain after a loss: offer, video, thanks, and the two dead ends.
+GameObject& buildContinue(World& world, GameObject& oblaci) {
+    GameObject& ponuda = card(world, "ContinueEkran", nullptr, {12, 7.5f}, "Keep playing?",
+                              Palette::blue, layers::Screen);
+    text(world, "Poruka", ponuda, {0, 1.15f, 0}, "Watch a short video and carry on.", 0.6f,
+         layers::Screen);
+    GameObject& dalje = button(world, "ContinueDugme", ponuda, {0, -0.6f, 0}, "Continue",
+                               Palette::green, layers::Screen, {6, 1.6f});
+    button(world, "EndGameDugme", ponuda, {-2.6f, -2.5f, 0}, "Map", kPurple, layers::Screen,
+           {3.8f, 1.3f});
+    button(world, "RestartDugme", ponuda, {2.6f, -2.5f, 0}, "Restart", Palette::orange,
+           layers::Screen, {3.8f, 1.3f});
+    auto& continueEkran = ponuda.add<ContinueEkran>();
+    continueEkran.Oblaci = &oblaci;
+    continueEkran.DugmeContinue = &dalje;
+
+    GameObject& gledaj =
+        card(world, "WatchEkran", nullptr, {12, 7}, "A short video", Palette::blue, layers::Screen);
+    text(world, "Poruka", gledaj, {0, 0.7f, 0}, "After the video your hero gets up again.", 0.55f,
+         layers::Screen);
+    button(world, "WatchDugme", gledaj, {2.6f, -1.8f, 0}, "Watch", Palette::green, layers::Screen);
+    button(world, "BackDugme", gledaj, {-2.6f, -1.8f, 0}, "Back", kPurple, layers::Screen);
+    auto& watch = gledaj.add<WatchEkran>();
+    continueEkran.WatchEkran = &gledaj;
+
+    GameObject& hvala = card(world, "PosleReklamaEkran", nullptr, {11, 6.5f}, "Thank you!",
+                             Palette::green, layers::Screen);
+    text(world, "Poruka", hvala, {0, 0.5f, 0}, "Back to the battle!", 0.65f, layers::Screen);
+    button(world, "OkThanksDugme", hvala, {0, -1.6f, 0}, "OK", Palette::green, layers::Screen);
+    hvala.add<PosleReklamaEkran>();
+    watch.PosleVideoEkran = &hvala;
+    watch.ContinueEkran = &ponuda;
+
+    GameObject& bezVidea =
+        card(world, "NoOffersEkran", nullptr, {11, 6.5f}, "No video now", kPurple, layers::Screen);
+    text(world, "Poruka", bezVidea, {0, 0.5f, 0}, "Let's pick a level on the map.", 0.6f,
+         layers::Screen);
+    button(world, "OkOffersDugme", bezVidea, {0, -1.6f, 0}, "OK", Palette::green, layers::Screen);
+    bezVidea.add<NoOffersEkran>().Oblaci = &oblaci;
+
+    GameObject& bezNeta =
+        card(world, "NoInternetEkran", nullptr, {11, 6.5f}, "No internet", kPurple, layers::Screen);
+    text(world, "Poruka", bezNeta, {0, 0.5f, 0}, "The video needs the internet.", 0.6f,
+         layers::Screen);
+    button(world, "OkInternetDugme", bezNeta, {0, -1.6f, 0}, "OK", Palette::green, layers::Screen);
+    auto& noNet = bezNeta.add<NoNetEkran>();
+    noNet.NoAdsEkran = &bezVidea;
+    noNet.WatchEkran = &gledaj;
+    noNet.ContinueEkran = &ponuda;
+    return ponuda;
+}
+
+GameObject& buildOpis(World& world) {
+    GameObject& ekran = card(world, "OpisEkran", nullptr, {15, 8.6f}, "The big boss is coming!",
+                             kRed, layers::Screen);
+    auto& opis = ekran.add<OpisEkran>();
+    GameObject& okvir =
+        build::shape(world, "Okvir", &ekran, {-4.5f, -0.3f, 0}, {4.6f, 4.6f}, {220, 238, 250, 255},
+                     Sprite::Shape::RoundedRectangle, layers::Screen, 0.5f);
+    okvir.sprite()->order = 1;
+    for (int k = 0; k < 12; ++k) {
+        GameObject& slika = figures::dinosaur(world, "Dino" + std::to_string(k + 1), &ekran,
+                                              figures::bossLook(k + 1), layers::Screen + 1);
+        slika.localPosition = {-4.3f, -0.45f, 0};
+        slika.localScale = {1.55f, 1.55f, 1};
+        slika.setActive(false);
+        opis.Dinos[static_cast<size_t>(k)] = &slika;
+    }
+    // Each text is drawn twice: the copy behind is a soft shadow.
+    auto pair = [&](const std::string& name, Vec3 at, float size, bool bold, Label*& front,
+                    Label*& behind) {
+        GameObject& iza = text(world, name + "iza", ekran, {at.x + 0.04f, at.y - 0.05f, 0}, "",
+                               size, layers::Screen, 8.0f);
+        iza.label()->color = {0, 0, 0, 50};
+        iza.label()->order = 2;
+        GameObject& ispred = text(world, name, ekran, at, "", size, layers::Screen, 8.0f);
+        ispred.label()->order = 3;
+        if (bold) ispred.label()->font = iza.label()->font = kBold;
+        front = ispred.label();
+        behind = iza.label();
+        return &ispred;
+    };
+    pair("Ime1", {2.4f, 2.45f, 0}, 0.9f, true, opis.Ime1, opis.Ime1iza);
+    pair("OpisLikaTekst", {2.4f, 0.2f, 0}, 0.5f, false, opis.OpisLikaTekst, opis.OpisLikaTekstiza);
+    // The second placement of the same texts belongs to a narrower layout; it stays hidden here.
+    GameObject* drugo = pair("Ime2", {2.4f, 2.45f, 0}, 0.9f, true, opis.Ime2, opis.Ime2iza);
+    drugo->setActive(false);
+    ekran.child("Ime2iza")->setActive(false);
+    drugo = pair("OpisLikaTekst2", {2.4f, 0.2f, 0}, 0.5f, false, opis.OpisLikaTekst2,
+                 opis.OpisLikaTekst2iza);
+    drugo->setActive(false);
+    ekran.child("OpisLikaTekst2iza")->setActive(false);
+    button(world, "ChooseDugme", ekran, {2.4f, -2.8f, 0}, "Fight!", Palette::green, layers::Screen,
+           {5, 1.6f});
+    return ekran;
+}
+
+}  // namespace
+
+BattleScreens buildBattleScreens(World& world, GameObject& oblaci) {
+    BattleScreens s;
+    s.pauza = &buildPauza(world, oblaci);
+    s.cleared = &buildCleared(world, oblaci);
+    s.failed = &buildFailed(world, oblaci);
+    s.continueEkran = &buildContinue(world, oblaci);
+    s.opis = &buildOpis(world);
+    return s;
+}
+
+}  // namespace zb::scenes
