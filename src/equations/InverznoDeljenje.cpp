@@ -4,6 +4,7 @@
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
 #include "equations/GeneratorJednacine.hpp"
+#include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
 
 namespace zb {
@@ -11,17 +12,9 @@ namespace zb {
 using equations::plusMinus;
 
 void InverznoDeljenje::GenerishiDeljenje() {
-    switch (equations::multiplicationStep(GeneratorJednacine::TezinaDeljenje)) {
-        case 1:
-            DeljenjeNivo1();
-            break;
-        case 2:
-            DeljenjeNivo2();
-            break;
-        default:
-            DeljenjeNivo3();
-            break;
-    }
+    equations::runLevelStep(equations::multiplicationStep(GeneratorJednacine::TezinaDeljenje),
+                            *this, &InverznoDeljenje::DeljenjeNivo1,
+                            &InverznoDeljenje::DeljenjeNivo2, &InverznoDeljenje::DeljenjeNivo3);
     PosaljiRezultat();
 }
 

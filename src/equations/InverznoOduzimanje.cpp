@@ -4,6 +4,7 @@
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
 #include "equations/GeneratorJednacine.hpp"
+#include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
 
 namespace zb {
@@ -11,20 +12,10 @@ namespace zb {
 using equations::plusMinus;
 
 void InverznoOduzimanje::GenerishiOduzimanje() {
-    switch (equations::additionStep(GeneratorJednacine::TezinaOduzimanje)) {
-        case 1:
-            OduzimanjeNivo1();
-            break;
-        case 2:
-            OduzimanjeNivo2();
-            break;
-        case 3:
-            OduzimanjeNivo3();
-            break;
-        default:
-            OduzimanjeNivo4();
-            break;
-    }
+    equations::runLevelStep(
+        equations::additionStep(GeneratorJednacine::TezinaOduzimanje), *this,
+        &InverznoOduzimanje::OduzimanjeNivo1, &InverznoOduzimanje::OduzimanjeNivo2,
+        &InverznoOduzimanje::OduzimanjeNivo3, &InverznoOduzimanje::OduzimanjeNivo4);
     PosaljiRezultat();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
 #include "equations/GeneratorJednacine.hpp"
+#include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
 
 namespace zb {
@@ -15,20 +16,9 @@ constexpr const char* kPlus = " + ";
 }
 
 void InverznoSabiranje::GenerishiSabiranje() {
-    switch (equations::additionStep(GeneratorJednacine::TezinaSabiranje)) {
-        case 1:
-            SabiranjeNivo1();
-            break;
-        case 2:
-            SabiranjeNivo2();
-            break;
-        case 3:
-            SabiranjeNivo3();
-            break;
-        default:
-            SabiranjeNivo4();
-            break;
-    }
+    equations::runLevelStep(equations::additionStep(GeneratorJednacine::TezinaSabiranje), *this,
+                            &InverznoSabiranje::SabiranjeNivo1, &InverznoSabiranje::SabiranjeNivo2,
+                            &InverznoSabiranje::SabiranjeNivo3, &InverznoSabiranje::SabiranjeNivo4);
     PosaljiRezultat();
 }
 

@@ -4,25 +4,16 @@
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
 #include "equations/GeneratorJednacine.hpp"
+#include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
 
 namespace zb {
 
 void NepoznatoOduzimanje::GenerishiOduzimanje() {
-    switch (equations::additionStep(GeneratorJednacine::TezinaOduzimanje)) {
-        case 1:
-            OduzimanjeNivo1();
-            break;
-        case 2:
-            OduzimanjeNivo2();
-            break;
-        case 3:
-            OduzimanjeNivo3();
-            break;
-        default:
-            OduzimanjeNivo4();
-            break;
-    }
+    equations::runLevelStep(
+        equations::additionStep(GeneratorJednacine::TezinaOduzimanje), *this,
+        &NepoznatoOduzimanje::OduzimanjeNivo1, &NepoznatoOduzimanje::OduzimanjeNivo2,
+        &NepoznatoOduzimanje::OduzimanjeNivo3, &NepoznatoOduzimanje::OduzimanjeNivo4);
     PosaljiRezultat();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
 #include "equations/GeneratorJednacine.hpp"
+#include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
 
 namespace zb {
@@ -11,17 +12,9 @@ namespace zb {
 using equations::plusMinus;
 
 void ObicnoMnozenje::GenerishiMnozenje() {
-    switch (equations::multiplicationStep(GeneratorJednacine::TezinaMnozenje)) {
-        case 1:
-            MnozenjeNivo1();
-            break;
-        case 2:
-            MnozenjeNivo2();
-            break;
-        default:
-            MnozenjeNivo3();
-            break;
-    }
+    equations::runLevelStep(equations::multiplicationStep(GeneratorJednacine::TezinaMnozenje),
+                            *this, &ObicnoMnozenje::MnozenjeNivo1, &ObicnoMnozenje::MnozenjeNivo2,
+                            &ObicnoMnozenje::MnozenjeNivo3);
     PosaljiRezultat();
 }
 

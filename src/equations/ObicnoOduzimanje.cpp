@@ -4,25 +4,15 @@
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
 #include "equations/GeneratorJednacine.hpp"
+#include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
 
 namespace zb {
 
 void ObicnoOduzimanje::GenerishiOduzimanje() {
-    switch (equations::additionStep(GeneratorJednacine::TezinaOduzimanje)) {
-        case 1:
-            OduzimanjeNivo1();
-            break;
-        case 2:
-            OduzimanjeNivo2();
-            break;
-        case 3:
-            OduzimanjeNivo3();
-            break;
-        default:
-            OduzimanjeNivo4();
-            break;
-    }
+    equations::runLevelStep(equations::additionStep(GeneratorJednacine::TezinaOduzimanje), *this,
+                            &ObicnoOduzimanje::OduzimanjeNivo1, &ObicnoOduzimanje::OduzimanjeNivo2,
+                            &ObicnoOduzimanje::OduzimanjeNivo3, &ObicnoOduzimanje::OduzimanjeNivo4);
     PosaljiRezultat();
 }
 

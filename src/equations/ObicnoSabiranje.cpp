@@ -4,6 +4,7 @@
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
 #include "equations/GeneratorJednacine.hpp"
+#include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
 
 namespace zb {
@@ -11,20 +12,9 @@ namespace zb {
 using equations::plusMinus;
 
 void ObicnoSabiranje::GenerishiSabiranje() {
-    switch (equations::additionStep(GeneratorJednacine::TezinaSabiranje)) {
-        case 1:
-            SabiranjeNivo1();
-            break;
-        case 2:
-            SabiranjeNivo2();
-            break;
-        case 3:
-            SabiranjeNivo3();
-            break;
-        default:
-            SabiranjeNivo4();
-            break;
-    }
+    equations::runLevelStep(equations::additionStep(GeneratorJednacine::TezinaSabiranje), *this,
+                            &ObicnoSabiranje::SabiranjeNivo1, &ObicnoSabiranje::SabiranjeNivo2,
+                            &ObicnoSabiranje::SabiranjeNivo3, &ObicnoSabiranje::SabiranjeNivo4);
     PosaljiRezultat();
 }
 

@@ -4,22 +4,16 @@
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
 #include "equations/GeneratorJednacine.hpp"
+#include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
 
 namespace zb {
 
 void UporedjivanjeMnozenje::GenerishiMnozenje() {
-    switch (equations::multiplicationStep(GeneratorJednacine::TezinaMnozenje)) {
-        case 1:
-            MnozenjeNivo1();
-            break;
-        case 2:
-            MnozenjeNivo2();
-            break;
-        default:
-            MnozenjeNivo3();
-            break;
-    }
+    equations::runLevelStep(equations::multiplicationStep(GeneratorJednacine::TezinaMnozenje),
+                            *this, &UporedjivanjeMnozenje::MnozenjeNivo1,
+                            &UporedjivanjeMnozenje::MnozenjeNivo2,
+                            &UporedjivanjeMnozenje::MnozenjeNivo3);
     PosaljiRezultat();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
 #include "equations/GeneratorJednacine.hpp"
+#include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
 
 namespace zb {
@@ -27,20 +28,10 @@ int upperLimit(int tezina) {
 }  // namespace
 
 void UporedjivanjeOduzimanje::GenerishiOduzimanje() {
-    switch (equations::additionStep(GeneratorJednacine::TezinaOduzimanje)) {
-        case 1:
-            OduzimanjeNivo1();
-            break;
-        case 2:
-            OduzimanjeNivo2();
-            break;
-        case 3:
-            OduzimanjeNivo3();
-            break;
-        default:
-            OduzimanjeNivo4();
-            break;
-    }
+    equations::runLevelStep(
+        equations::additionStep(GeneratorJednacine::TezinaOduzimanje), *this,
+        &UporedjivanjeOduzimanje::OduzimanjeNivo1, &UporedjivanjeOduzimanje::OduzimanjeNivo2,
+        &UporedjivanjeOduzimanje::OduzimanjeNivo3, &UporedjivanjeOduzimanje::OduzimanjeNivo4);
     PosaljiRezultat();
 }
 
