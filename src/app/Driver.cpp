@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/Game.hpp"
+#include "app/Numbers.hpp"
 #include "engine/Log.hpp"
 #include "equations/GeneratorJednacine.hpp"
 #include "foundation/Names.hpp"
@@ -16,25 +17,6 @@
 namespace zb {
 
 namespace {
-
-bool isInteger(const std::string& s, long long& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    long long v = std::strtoll(s.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0') return false;
-    out = v;
-    return true;
-}
-
-bool isNumber(const std::string& s, double& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    double v = std::strtod(s.c_str(), &end);
-    if (*end != '\0' || !std::isfinite(v)) return false;
-    out = v;
-    return true;
-}
 
 std::string jsonString(const std::string& s) {
     std::string out = "\"";
@@ -57,8 +39,8 @@ std::string jsonString(const std::string& s) {
 Value argumentOf(const std::string& word) {
     long long i;
     double d;
-    if (isInteger(word, i)) return Value(static_cast<int>(i));
-    if (word.find('.') != std::string::npos && isNumber(word, d)) return Value(static_cast<float>(d));
+    if (parseWhole(word, i)) return Value(static_cast<int>(i));
+    if (word.find('.') != std::string::npos && parseReal(word, d)) return Value(static_cast<float>(d));
     if (word == "true") return Value(true);
     if (word == "false") return Value(false);
     return Value(word);
@@ -185,13 +167,13 @@ int Driver::execute(const Script::Command& c) {
     double seconds = 0;
 
     if (c.verb == "seed") {
-        if (!isInteger(a[0], n) || n < 0) return bad(c, "seed takes a whole number");
+        if (!parseWhole(a[0], n) || n < 0) return bad(c, "seed takes a whole number");
         game_.random().seed(static_cast<unsigned long long>(n));
     } else if (c.verb == "wait") {
-        if (!isNumber(a[0], seconds) || seconds < 0) return bad(c, "wait takes seconds");
+        if (!parseReal(a[0], seconds) || seconds < 0) return bad(c, "wait takes seconds");
         frames(static_cast<int>(std::lround(seconds / Game::kFixedStep)));
     } else if (c.verb == "frames") {
-        if (!isInteger(a[0], n) || n < 0) return bad(c, "frames takes a count");
+        if (!parseWhole(a[0], n) || n < 0) return bad(c, "frames takes a count");
         frames(static_cast<int>(n));
     } else if (c.verb == "tap" || c.verb == "press" || c.verb == "release") {
         GameObject* o = touchable(a[0]);
@@ -211,7 +193,7 @@ int Driver::execute(const Script::Command& c) {
     } else if (c.verb == "drag") {
         double v[5];
         for (int i = 0; i < 5; ++i)
-            if (!isNumber(a[static_cast<size_t>(i)], v[i])) return bad(c, "drag takes X1 Y1 X2 Y2 SECONDS");
+            if (!parseReal(a[static_cast<size_t>(i)], v[i])) return bad(c, "drag takes X1 Y1 X2 Y2 SECONDS");
         int steps = std::max(1, static_cast<int>(std::lround(v[4] / Game::kFixedStep)));
         Vec2 from{static_cast<float>(v[0]), static_cast<float>(v[1])};
         Vec2 to{static_cast<float>(v[2]), static_cast<float>(v[3])};
@@ -254,12 +236,12 @@ int Driver::execute(const Script::Command& c) {
         else if (a[0] == "wrong")
             percent = 0;
         else if (a[0].size() < 2 || a[0].back() != '%' ||
-                 !isInteger(a[0].substr(0, a[0].size() - 1), percent) || percent < 0 ||
+                 !parseWhole(a[0].substr(0, a[0].size() - 1), percent) || percent < 0 ||
                  percent > 100)
             return bad(c, "play takes right, wrong or a percentage such as 70%");
         if (a.size() < 4 || a[1] != "until" || (a[2] != "active" && a[2] != "inactive") ||
             (a.size() > 4 &&
-             (a.size() != 6 || a[4] != "within" || !isNumber(a[5], seconds) || seconds < 0)))
+             (a.size() != 6 || a[4] != "within" || !parseReal(a[5], seconds) || seconds < 0)))
             return bad(c, "play takes MODE until active|inactive NAME [within SECONDS]");
         if (a.size() == 4) seconds = 300;
         bool wantActive = a[2] == "active";
@@ -292,7 +274,7 @@ int Driver::execute(const Script::Command& c) {
         game_.quit();
         quit_ = true;
     } else if (c.verb == "expect scene") {
-        if (!isInteger(a[0], n)) return bad(c, "expect scene takes a number");
+        if (!parseWhole(a[0], n)) return bad(c, "expect scene takes a number");
         if (world.scene() != n) return fail(c, "scene " + a[0], "scene " + std::to_string(world.scene()));
     } else if (c.verb == "expect active") {
         if (!world.find(a[0]))
@@ -315,7 +297,7 @@ int Driver::execute(const Script::Command& c) {
         if (a[1] == "absent") {
             if (kind != PreferenceStore::Kind::Absent) return fail(c, a[0] + " absent", got);
         } else if (kind == PreferenceStore::Kind::Int) {
-            if (!isInteger(a[1], n) || prefs.getInt(a[0]) != n) return fail(c, a[0] + " = " + a[1], got);
+            if (!parseWhole(a[1], n) || prefs.getInt(a[0]) != n) return fail(c, a[0] + " = " + a[1], got);
         } else if (kind == PreferenceStore::Kind::String) {
             if (prefs.getString(a[0]) != a[1]) return fail(c, a[0] + " = \"" + a[1] + "\"", got);
         } else {
@@ -339,7 +321,7 @@ int Driver::execute(const Script::Command& c) {
         if (!o) return bad(c, "no active object '" + a[0] + "'");
         o->send(a[1], a.size() > 2 ? argumentOf(a[2]) : Value());
     } else if (c.verb == "set-pref") {
-        if (isInteger(a[1], n)) game_.prefs().setInt(a[0], static_cast<int>(n));
+        if (parseWhole(a[1], n)) game_.prefs().setInt(a[0], static_cast<int>(n));
         else game_.prefs().setString(a[0], a[1]);
         game_.prefs().commitFrame();
     } else if (c.verb == "set-pref-text") {
@@ -349,7 +331,7 @@ int Driver::execute(const Script::Command& c) {
         game_.prefs().deleteKey(a[0]);
         game_.prefs().commitFrame();
     } else if (c.verb == "load-scene") {
-        if (!isInteger(a[0], n) || n < 0 || n > 3) return bad(c, "load-scene takes 0 to 3");
+        if (!parseWhole(a[0], n) || n < 0 || n > 3) return bad(c, "load-scene takes 0 to 3");
         world.loadScene(static_cast<int>(n));
     }
     return kPassed;

@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
+#include "app/Numbers.hpp"
 #include "engine/MemoryPreferenceStore.hpp"
 #include "engine/Random.hpp"
 #include "engine/RecordingAudioDevice.hpp"
@@ -20,16 +21,6 @@
 namespace zb {
 
 namespace {
-
-bool parseWhole(const std::string& s, long long& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    long long v = std::strtoll(s.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0') return false;
-    out = v;
-    return true;
-}
 
 bool parseOperations(const std::string& list, EquationChoices& c) {
     c.add = c.sub = c.mul = c.div = false;

@@ -1,23 +1,11 @@
 #include "app/Options.hpp"
 
+#include "app/Numbers.hpp"
+
 #include <cstdlib>
 #include <filesystem>
 
 namespace zb {
-
-namespace {
-
-bool parseInt(const std::string& s, long long& out) {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    long long v = std::strtoll(s.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0') return false;
-    out = v;
-    return true;
-}
-
-}  // namespace
 
 const char* Options::usage() {
     return "usage: zbirko [--headless] [--script FILE] [--seed N] [--data-dir DIR] [--size WxH] "
@@ -45,7 +33,7 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             auto* v = value("--seed");
             long long n;
             if (!v) return std::nullopt;
-            if (!parseInt(*v, n) || n < 0) {
+            if (!parseWhole(*v, n) || n < 0) {
                 error = "--seed takes a whole number, not '" + *v + "'";
                 return std::nullopt;
             }
@@ -59,7 +47,7 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             if (!v) return std::nullopt;
             auto x = v->find('x');
             long long w, h;
-            if (x == std::string::npos || !parseInt(v->substr(0, x), w) || !parseInt(v->substr(x + 1), h) ||
+            if (x == std::string::npos || !parseWhole(v->substr(0, x), w) || !parseWhole(v->substr(x + 1), h) ||
                 w < 64 || h < 64 || w > 8192 || h > 8192) {
                 error = "--size takes WxH (for example 1920x1080), not '" + *v + "'";
                 return std::nullopt;
@@ -71,7 +59,7 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             auto* v = value("--scene");
             long long n;
             if (!v) return std::nullopt;
-            if (!parseInt(*v, n) || n < 0 || n > 3) {
+            if (!parseWhole(*v, n) || n < 0 || n > 3) {
                 error = "--scene takes a scene number from 0 to 3, not '" + *v + "'";
                 return std::nullopt;
             }
