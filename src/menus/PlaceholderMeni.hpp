@@ -9,6 +9,7 @@ class PlaceholderMeni : public TouchScreen {
 public:
     GameObject* Oblaci = nullptr;
 
+    void loaded() override;
     void start() override;
     void frame() override { runTouchLoop(); }
 

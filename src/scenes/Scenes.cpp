@@ -1,5 +1,6 @@
 #include "scenes/Scenes.hpp"
 
+#include "engine/Resources.hpp"
 #include "engine/World.hpp"
 #include "foundation/Names.hpp"
 #include "menus/KontrolaSve.hpp"
@@ -39,12 +40,23 @@ void buildPlaceholder(World& world, int scene) {
                  0.7f, build::Palette::ink, 5);
 }
 
+// The menu's tune plays by itself; the sound manager only sets its volume.
+void buildMenuMusic(World& world) {
+    AudioSource& music = world.create(names::PozadinskaPrvaScena).addAudio();
+    music.clip = world.resources().acquire("sounds/music/menu");
+    music.music = music.loop = music.playOnEnable = true;
+    music.setVolume(0.0f);
+}
+
 }  // namespace
 
 void build(World& world, int scene) {
     switch (scene) {
         case zb::scenes::Start: buildStart(world); break;
-        case zb::scenes::Menu: buildMenuPlaceholder(world); break;
+        case zb::scenes::Menu:
+            buildMenuPlaceholder(world);
+            buildMenuMusic(world);
+            break;
         case zb::scenes::Battle: buildBattle(world); break;
         case zb::scenes::Intermediate: buildIntermediate(world); break;
         default: buildPlaceholder(world, scene); break;

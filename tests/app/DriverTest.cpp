@@ -44,7 +44,7 @@ TEST(Driver, ExitCodesTellPassedFailedAndBadScripts) {
         int code;
         const char* message;
     } cases[] = {
-        {"expect scene 0\ntap PlayDugme\nexpect text StatusTekst \"Let's play! The battle is on its way.\"\n", 0, ""},
+        {"expect scene 0\ntap PlayDugme\nexpect scene 1\n", 0, ""},
         {"# a comment\n\nexpect scene 1\n", 1, "case.zs:3: expected scene 1, got scene 0"},
         {"expect text NaslovTekst \"Zbirka\"\n", 1, "expected \"Zbirka\", got \"Zbirko\""},
         {"expect pref Tezina 2\n", 1, "expected Tezina = 2, got absent"},

@@ -3,13 +3,15 @@ expect scene 0
 expect active PlayDugme
 press PlayDugme
 expect text StatusTekst "Math adventures with dinosaurs"
-release PlayDugme
-expect text StatusTekst "Let's play! The battle is on its way."
-expect log "PlayDugme pressed"
 # Going down on one button and up on another does nothing.
 press IzlazDugme
 release PlayDugme
 expect active PlayDugme
-expect text StatusTekst "Let's play! The battle is on its way."
-tap IzlazDugme
-expect log "IzlazDugme pressed"
+expect scene 0
+tap PlayDugme
+expect log "PlayDugme pressed"
+expect scene 1
+# The menu initialises a fresh installation and starts its tune.
+expect pref PokrenuoIkada a
+expect pref Tezina 2
+expect active PozadinskaPrvaScena
