@@ -6,46 +6,34 @@
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 
-// Plain shape figures of the battle: friendly dinosaurs, cavemen, the two heroes and stars.
-// Each figure is a root object of parts; animations move the root.
+// The battle's figures drawn from the art in resources/art: heroes, enemies, bosses, stars and
+// the hit burst. A figure's root carries the sprite, so the animator's frame and glow reach it.
 namespace zb::figures {
 
-// How a dinosaur looks.
-struct DinoLook {
-    Color body{120, 200, 90, 255};
-    Color belly{220, 245, 180, 255};
-    Color spikes{70, 150, 60, 255};
-    int spikeCount = 3;
-    bool crown = false;  // the bosses wear one
-};
+// The picture of boss k (1 to 12), the same in the battle and in its introduction.
+std::string bossArt(int k);
 
-struct CavemanLook {
-    Color tunic{190, 120, 60, 255};
-    Color hair{70, 45, 30, 255};
-    Color skin{250, 205, 160, 255};
-};
+// How far a character picture's centre sits above its feet, in world units.
+float feetToCentre(World& world, const std::string& art);
 
-// The look of boss k (1 to 12), the same in the battle and in its introduction.
-DinoLook bossLook(int k);
-
-// The figure's root carries `controller`; parts are drawn on `layer`, facing left.
-GameObject& dinosaur(World& world, const std::string& name, GameObject* parent,
-                     const DinoLook& look, int layer,
-                     std::shared_ptr<const AnimatorController> controller = nullptr);
-GameObject& caveman(World& world, const std::string& name, GameObject* parent,
-                    const CavemanLook& look, int layer,
-                    std::shared_ptr<const AnimatorController> controller);
-// The boy or the girl, facing right, with a toy blaster.
+// An enemy's visual: `art` (and its "-step" twin when `stepFrame`) standing with its feet on
+// the parent's origin, facing left, with the enemy controller sized to the picture. Its
+// frames are the pose, the other step and the dust of its fall.
+GameObject& enemy(World& world, const std::string& name, GameObject* parent,
+                  const std::string& art, bool stepFrame, int layer);
+// The boy or the girl, facing right, with a toy blaster; the root is at the picture's centre.
 GameObject& hero(World& world, const std::string& name, GameObject* parent, bool boy, int layer);
-// A five-pointed star made of rounded bars; `empty` draws the grey slot it fills.
+// A star `size` wide; `empty` draws the grey slot it fills.
 GameObject& star(World& world, const std::string& name, GameObject* parent, Vec3 position,
                  float size, bool empty, int layer);
 // A burst shown where an enemy is hit.
-GameObject& hitBurst(World& world, const std::string& name, GameObject* parent, int layer);
+GameObject& hitBurst(World& world, const std::string& name, GameObject* parent, Vec3 position,
+                     int layer);
 
-// Controllers, shared by every figure of a kind.
-std::shared_ptr<const AnimatorController>
-enemyController();  // "Hodaj", "Richi", "Idle", bool "Umri"
+// Controllers, shared by every figure of a kind. The enemy clips are made for a picture of
+// `size` (world units), so its feet stay on the ground while it squashes and stretches.
+// "Hodaj", "Richi", "Idle", bool "Umri"
+std::shared_ptr<const AnimatorController> enemyController(Vec2 size = {2.6f, 2.2f});
 std::shared_ptr<const AnimatorController> heroController();  // "GirlShoot", "AktivirajPobedu"
 
 }  // namespace zb::figures

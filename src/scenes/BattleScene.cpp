@@ -7,7 +7,9 @@
 #include "battle/GamePlayKontroler.hpp"
 #include "battle/NeprijateljDinosaurus.hpp"
 #include "battle/NeprijateljPecinac.hpp"
+#include "engine/PreferenceStore.hpp"
 #include "engine/Resources.hpp"
+#include "foundation/ButtonLook.hpp"
 #include "equations/EquationObjects.hpp"
 #include "equations/GeneratorJednacine.hpp"
 #include "menus/PlaceholderMeni.hpp"
@@ -23,9 +25,15 @@ namespace {
 
 using build::Palette;
 constexpr const char* kBold = "fonts/ZbirkoSans-Bold.ttf";
-constexpr float kGround = -0.3f;      // where feet stand
+// Where feet stand: the backgrounds' walk line, 756 px down a 1080 px screen.
+constexpr float kGround = (540.0f - 756.0f) / build::kPixelsPerUnit;
 constexpr int kEnemiesPerStore = 48;  // every store can fill the largest wave (45) alone
 constexpr int kBosses = 12;
+
+// Screen pixels at 1920x1080 (y down) to world units.
+constexpr Vec3 px(float x, float y) {
+    return {(x - 960.0f) / build::kPixelsPerUnit, (540.0f - y) / build::kPixelsPerUnit, 0};
+}
 
 // One enemy as the scene sets it up; what is not given starts as the behaviour gives it.
 struct EnemyDef {
@@ -34,25 +42,21 @@ struct EnemyDef {
     int Health = 1;
     bool Dino = true;  // runs the roar cycle
     float DuzinaKoraka = 1.7f;
-    float scale = 1.0f;
-    figures::DinoLook dino;
-    figures::CavemanLook caveman;
+    std::string art;
+    bool stepFrame = true;  // has a "-step" twin for the walk
 };
 
-// The enemy object carries the behaviour; its first child is the visual with the controller.
+// The enemy object carries the behaviour and stands with its origin on the ground; its first
+// child is the visual with the controller.
 GameObject& buildEnemy(World& world, GameObject& store, const EnemyDef& def) {
     GameObject& enemy = world.create(def.name, &store);
-    enemy.localPosition = {0, kGround + 0.9f * def.scale,
-                           0};  // the figures' feet are 0.9 below their centre
-    enemy.localScale = {def.scale, def.scale, 1};
+    enemy.localPosition = {0, kGround, 0};
+    GameObject& izgled =
+        figures::enemy(world, "Izgled", &enemy, def.art, def.stepFrame, layers::Figures);
     Neprijatelj* behaviour = nullptr;
     if (def.pecinac) {
-        figures::caveman(world, "Izgled", &enemy, def.caveman, layers::Figures,
-                         figures::enemyController());
         behaviour = &enemy.add<NeprijateljPecinac>();
     } else {
-        figures::dinosaur(world, "Izgled", &enemy, def.dino, layers::Figures,
-                          figures::enemyController());
         auto& dino = enemy.add<NeprijateljDinosaurus>();
         auto zvuk = [&](const char* name, const char* clip) {
             AudioSource& a = world.create(name, &enemy).addAudio();
@@ -65,7 +69,12 @@ GameObject& buildEnemy(World& world, GameObject& store, const EnemyDef& def) {
         dino.ZvukDisanje = zvuk("ZvukDisanje", "sounds/enemies/breath");
         behaviour = &dino;
     }
-    GameObject& efekat = figures::hitBurst(world, "Efekat", &enemy, layers::Figures);
+    // The burst sits on the body's front half, where the bullet arrives.
+    Vec2 body = izgled.sprite()->size;
+    GameObject& efekat = figures::hitBurst(
+        world, "Efekat", &enemy, {-body.x * 0.15f, izgled.localPosition.y, 0}, layers::Figures);
+    const float burst = std::min(0.6f, body.y / 4.0f);
+    efekat.localScale = {burst, burst, 1};
     efekat.setActive(false);
     behaviour->Efekat = &efekat;
     behaviour->Health = def.Health;
@@ -75,12 +84,21 @@ GameObject& buildEnemy(World& world, GameObject& store, const EnemyDef& def) {
     return enemy;
 }
 
-// A store of inactive enemies: dinosaurs that take one or two hits, and cavemen.
+// A store of inactive enemies: dinosaurs that take one or two hits, and cavemen, in every
+// kind and colour of the art.
 GameObject& buildStore(World& world, GameObject& parent, int number) {
     GameObject& store = world.create("HolderEnemies" + std::to_string(number), &parent);
-    const Color bodies[] = {
-        {120, 200, 90, 255}, {90, 185, 200, 255}, {240, 190, 70, 255}, {150, 200, 120, 255}};
-    const Color tunics[] = {{190, 120, 60, 255}, {160, 150, 80, 255}, {200, 100, 80, 255}};
+    struct Kind {
+        const char* art;
+        const char* colours[4];
+    };
+    static const Kind dinos[] = {{"dino-raptor", {"", "-green", "-orange", "-blue"}},
+                                 {"dino-triceratops", {"", "-blue", "-yellow", "-green"}},
+                                 {"dino-stegosaurus", {"", "-orange", "-teal", "-pink"}},
+                                 {"dino-longneck", {"", "-purple", "-green", "-yellow"}}};
+    static const Kind cavemen[] = {{"caveman-club", {"", "-orange", "-blue", "-green"}},
+                                   {"caveman-stone", {"", "-tan", "-purple", "-red"}}};
+    int dinoCount = 0, cavemanCount = 0;
     for (int i = 0; i < kEnemiesPerStore; ++i) {
         EnemyDef def;
         def.DuzinaKoraka = 1.4f + 0.2f * static_cast<float>((i + number) % 5);
@@ -88,17 +106,21 @@ GameObject& buildStore(World& world, GameObject& parent, int number) {
             def.pecinac = true;
             def.Dino = false;
             def.name = "Pracovek" + std::to_string(number) + "_" + std::to_string(i);
-            def.caveman.tunic = tunics[(i / 3 + number) % 3];
+            const Kind& k = cavemen[(cavemanCount + number) % 2];
+            def.art = std::string("art/enemies/") + k.art +
+                      k.colours[(cavemanCount / 2 + number) % 4];
+            ++cavemanCount;
         } else {
             def.name = "Dinosaurus" + std::to_string(number) + "_" + std::to_string(i);
-            def.dino.body = bodies[(i + number) % 4];
+            // The tougher ones are the armoured kinds.
+            int kind = (dinoCount + number) % 4;
             if (i % 5 == 1) {
-                // Tougher ones wear a red crest.
                 def.Health = 2;
-                def.dino.body = {235, 130, 80, 255};
-                def.dino.spikes = {200, 50, 60, 255};
-                def.dino.spikeCount = 5;
+                kind = 1 + (dinoCount % 2);
             }
+            const Kind& k = dinos[kind];
+            def.art = std::string("art/enemies/") + k.art + k.colours[(dinoCount / 4 + number) % 4];
+            ++dinoCount;
         }
         buildEnemy(world, store, def);
     }
@@ -111,9 +133,9 @@ std::vector<GameObject*> buildBosses(World& world, GameObject& parent) {
         EnemyDef def;
         def.name = "GlavniNeprijatelj" + std::to_string(k + 1);
         def.Health = 2 + (k + 1) / 2;  // tougher with every boss
-        def.scale = 1.6f;
         def.DuzinaKoraka = 2.2f;
-        def.dino = figures::bossLook(k + 1);
+        def.art = figures::bossArt(k + 1);  // drawn larger than the others already
+        def.stepFrame = false;
         bosses.push_back(&buildEnemy(world, parent, def));
     }
     return bosses;
@@ -164,21 +186,28 @@ std::shared_ptr<const AnimatorController> panelController() {
     return controller;
 }
 
+// The right answer: the button swaps to its green face and glows while it pops.
 Clip tacanOdgovor() {
     Clip clip;
     clip.name = "TacanOdgovor";
     clip.duration = 0.7f;
     clip.glowColor = {120, 255, 150, 255};
-    clip.track(Clip::Channel::Glow, {{0, 0}, {0.12f, 0.85f}, {0.55f, 0.85f}, {0.7f, 0}});
-    clip.track(Clip::Channel::Scale, {{0, 1}, {0.15f, 1.1f}, {0.7f, 1}});
+    // Unplayed clips are still sampled at their start, so the green face begins just after it.
+    clip.track(Clip::Channel::Frame, {{0, 0},
+                                      {0.02f, 1, Clip::Ease::Step},
+                                      {0.6f, 1},
+                                      {0.7f, 0, Clip::Ease::Step}});
+    clip.track(Clip::Channel::Glow, {{0, 0}, {0.12f, 0.35f}, {0.55f, 0.3f}, {0.7f, 0}});
+    clip.track(Clip::Channel::Scale, {{0, 1}, {0.15f, 1.08f}, {0.7f, 1}});
     return clip;
 }
 
+// A cream face with an Ink rim for HUD text over the background.
 GameObject& pill(World& world, const std::string& name, GameObject* parent, Vec3 at, Vec2 size) {
-    GameObject& o = build::shape(world, name, parent, at, size, {255, 255, 255, 215},
+    GameObject& o = build::shape(world, name, parent, at, size, {255, 246, 224, 235},
                                  Sprite::Shape::RoundedRectangle, layers::Hud, size.y / 2);
-    o.sprite()->outlineColor = {90, 110, 160, 255};
-    o.sprite()->outlineWidth = 0.06f;
+    o.sprite()->outlineColor = build::kInk;
+    o.sprite()->outlineWidth = 0.055f;
     return o;
 }
 
@@ -191,68 +220,72 @@ struct Hud {
     std::vector<GameObject*> zvezde;
 };
 
-Hud buildHud(World& world) {
+Hud buildHud(World& world, bool boy) {
     Hud h;
     GameObject& ekran = world.create("GamePlayEkran");
     h.ekran = &ekran;
 
+    // Stars top left, 84 px in 88 px steps.
+    for (int i = 0; i < 3; ++i) {
+        Vec3 at = px(28 + 42 + 88 * static_cast<float>(i), 20 + 41);
+        figures::star(world, "ZvezdaHudMesto", &ekran, at, 84 / build::kPixelsPerUnit, true,
+                      layers::Hud);
+        GameObject& z = figures::star(world, "ZvezdaHud" + std::to_string(i + 1), &ekran, at,
+                                      84 / build::kPixelsPerUnit, false, layers::Hud + 1);
+        z.setActive(false);
+        h.zvezde.push_back(&z);
+    }
+
     GameObject& nivo = world.create("NivoBroj", &ekran);
-    nivo.localPosition = {-6.6f, 4.3f, 0};
-    pill(world, "NivoPozadina", &nivo, {0, 0, 0}, {3.8f, 1.0f});
+    nivo.localPosition = px(300 + 140, 64);
+    pill(world, "NivoPozadina", &nivo, {0, 0, 0}, {2.6f, 0.82f});
     Label& caption = nivo.addLabel();
     caption.text = "Level";
-    caption.size = 0.62f;
+    caption.size = 0.5f;
     caption.font = kBold;
-    caption.color = Palette::ink;
+    caption.color = build::kInk;
     caption.layer = layers::Hud;
     caption.order = 2;
     nivo.setActive(false);
     h.nivoBroj = &nivo;
 
-    GameObject& bar = pill(world, "Bar", &ekran, {-0.6f, 4.3f, 0}, {5.6f, 0.5f});
-    GameObject& put =
-        build::shape(world, "BarPut", &bar, {0, 0, 0}, {4.9f, 0.18f}, {170, 215, 120, 255},
-                     Sprite::Shape::RoundedRectangle, layers::Hud, 0.09f);
-    put.sprite()->order = 1;
-    figures::star(world, "BarCilj", &bar, {2.75f, 0, 0}, 0.8f, false, layers::Hud);
-    GameObject& progress = build::shape(world, "Progress", &bar, {-2.34f, 0, 0}, {0.62f, 0.62f},
-                                        Palette::orange, Sprite::Shape::Ellipse, layers::Hud);
+    // The progress bar, 700x47 at (610, 44); the marker rides on it.
+    GameObject& bar = build::picture(world, "Bar", &ekran, px(960, 67.5f), "art/ui/progress-bar",
+                                     layers::Hud);
+    bar.sprite()->size = {700 / build::kPixelsPerUnit, 47 / build::kPixelsPerUnit};
+    figures::star(world, "BarCilj", &bar, {3.3f, 0.02f, 0}, 0.72f, false, layers::Hud)
+        .sprite()
+        ->order = 1;
+    const char* marker = boy ? "art/ui/progress-marker-boy" : "art/ui/progress-marker-girl";
+    GameObject& progress =
+        build::picture(world, "Progress", &bar, {-2.34f, 0.12f, 0}, marker, layers::Hud, 0.85f);
     progress.sprite()->order = 3;
-    progress.sprite()->outlineColor = Palette::white;
-    progress.sprite()->outlineWidth = 0.07f;
     h.bar = &bar;
     h.progress = &progress;
 
+    // The clock of the timed levels sits where the bar would be.
     GameObject& counter = world.create("Counter", &ekran);
-    counter.localPosition = {0, 4.3f, 0};
-    pill(world, "CounterPozadina", &counter, {0, 0, 0}, {4.2f, 1.05f});
-    GameObject& counterText = build::label(world, "CounterText", &counter, {0, 0, 0}, "00:00:00",
-                                           0.72f, Palette::ink, layers::Hud);
+    counter.localPosition = px(960, 64);
+    pill(world, "CounterPozadina", &counter, {0.35f, 0, 0}, {3.3f, 0.86f});
+    build::picture(world, "Sat", &counter, {-1.45f, 0.02f, 0}, "art/ui/clock", layers::Hud, 0.5f)
+        .sprite()
+        ->order = 3;
+    GameObject& counterText = build::label(world, "CounterText", &counter, {0.55f, 0, 0},
+                                           "00:00:00", 0.5f, build::kInk, layers::Hud);
     counterText.label()->font = kBold;
     counterText.label()->order = 2;
     counter.setActive(false);
     h.counter = &counter;
 
-    for (int i = 0; i < 3; ++i) {
-        Vec3 at{3.9f + 1.15f * static_cast<float>(i), 4.3f, 0};
-        figures::star(world, "ZvezdaHudMesto", &ekran, at, 1.0f, true, layers::Hud);
-        GameObject& z = figures::star(world, "ZvezdaHud" + std::to_string(i + 1), &ekran, at, 1.0f,
-                                      false, layers::Hud + 1);
-        z.setActive(false);
-        h.zvezde.push_back(&z);
-    }
-
-    GameObject& pauza = build::button(world, "PauzaDugme", &ekran, {8.0f, 4.25f, 0}, {1.3f, 1.3f},
-                                      "", Palette::blue, layers::Hud);
-    for (float x : {-0.2f, 0.2f})
-        build::shape(world, "PauzaCrta", &pauza, {x, 0, 0}, {0.2f, 0.65f}, Palette::white,
-                     Sprite::Shape::RoundedRectangle, layers::Hud, 0.08f)
-            .sprite()
-            ->order = 1;
+    // The pause button, 128x136 at (1772, 20).
+    GameObject& pauza = build::picture(world, "PauzaDugme", &ekran, px(1772 + 64, 20 + 68),
+                                       "art/ui/pause", layers::Hud);
+    ButtonLook::makeButton(pauza, 1.3f, 1.3f);
     return h;
 }
 
-// The answer panel's visual: the card, the equation and three big answer buttons.
+// The answer panel's visual: the wooden panel with its equation strip and three big answer
+// buttons. Raised, its top is at y = 760 px.
 struct Panel {
     Animator* animator;
     Label* jednacina;
@@ -266,37 +299,43 @@ Panel buildPanel(World& world, GameObject& generator) {
     Panel p;
     GameObject& panel = world.create("MatPanel", &generator);
     p.animator = &panel.addAnimator(panelController());
-    GameObject& face =
-        build::shape(world, "PanelPozadina", &panel, {0, -2.8f, 0}, {17.0f, 4.1f}, Palette::cream,
-                     Sprite::Shape::RoundedRectangle, layers::Panel, 0.6f);
-    face.sprite()->outlineColor = Palette::blue;
-    face.sprite()->outlineWidth = 0.12f;
+    build::picture(world, "PanelPozadina", &panel, px(960, 760 + 160), "art/ui/panel",
+                   layers::Panel);
 
     auto equation = [&](const char* name, Vec3 at, Color color, int order) {
-        GameObject& o = build::label(world, name, &panel, at, "", 1.1f, color, layers::Panel);
+        GameObject& o = build::label(world, name, &panel, at, "", 1.0f, color, layers::Panel);
         o.label()->font = kBold;
         o.label()->order = order;
+        o.label()->maxWidth = 9.2f;
         return o.label();
     };
-    p.jed2 = equation("jed2", {0.05f, -1.64f, 0}, {0, 0, 0, 45}, 1);
-    p.jednacina = equation("Jednacina", {0, -1.58f, 0}, Palette::ink, 2);
+    Vec3 strip = px(960, 760 + 18 + 59);
+    p.jed2 = equation("jed2", {strip.x + 0.04f, strip.y - 0.05f, 0}, {59, 44, 74, 40}, 1);
+    p.jednacina = equation("Jednacina", strip, build::kInk, 2);
 
     const char* names[3] = {"DugmeLevo", "DugmeSredina", "DugmeDesno"};
-    const Color faces[3] = {Palette::blue, Palette::green, Palette::orange};
     for (int i = 0; i < 3; ++i) {
-        GameObject& b = build::button(world, names[i], &panel,
-                                      {-5.45f + 5.45f * static_cast<float>(i), -3.62f, 0},
-                                      {5.0f, 2.1f}, "", faces[i], layers::Panel);
+        // 400x160 faces at panel x = 280, 760, 1240, y = 148; the files add a glow margin.
+        Vec3 at = px(280 + 200 + 480 * static_cast<float>(i), 760 + 148 + 80);
+        GameObject& b =
+            build::picture(world, names[i], &panel, at, "art/ui/answer-button", layers::Panel);
+        b.sprite()->order = 1;
+        b.sprite()->frames = {world.resources().acquire("art/ui/answer-button"),
+                              world.resources().acquire("art/ui/answer-button-right")};
+        ButtonLook::makeButton(b, 400 / build::kPixelsPerUnit, 160 / build::kPixelsPerUnit);
         b.animation()->add(tacanOdgovor());
-        b.label()->font = kBold;
-        b.label()->size = 1.0f;
-        b.label()->maxWidth = 4.7f;
-        b.label()->order = 3;
+        Label& l = b.addLabel();
+        l.font = kBold;
+        l.size = 1.0f;
+        l.color = build::kInk;
+        l.maxWidth = 3.5f;
+        l.layer = layers::Panel;
+        l.order = 3;
         GameObject& senka =
             build::label(world, std::string("rez") + std::to_string(11 * (i + 1)), &b,
-                         {0.05f, -0.07f, 0}, "", 1.0f, {0, 0, 0, 60}, layers::Panel);
+                         {0.04f, -0.05f, 0}, "", 1.0f, {59, 44, 74, 40}, layers::Panel);
         senka.label()->font = kBold;
-        senka.label()->maxWidth = 4.7f;
+        senka.label()->maxWidth = 3.5f;
         senka.label()->order = 2;
         p.dugmeta.push_back(&b);
         p.rez.push_back(b.label());
@@ -318,20 +357,21 @@ void buildBattle(World& world) {
     GameObject& slika = world.create("Pozadina", &kamera);
     Sprite& s = slika.addSprite();
     s.material = pozadina;
-    s.size = {19.6f, 11.0f};
+    // A little larger than the screen so the shake shows no edge, and lifted so the walk
+    // line stays at y = 756 px where the feet are.
+    constexpr float kMargin = 1.035f;
+    s.size = {16.0f / 9.0f * 10.0f * kMargin, 10.0f * kMargin};
+    slika.localPosition = {0, -kGround * (kMargin - 1.0f), 0};
     s.layer = layers::Background;
 
     GameObject& decko = figures::hero(world, "Decko", &kamera, true, layers::Figures);
     GameObject& devojka = figures::hero(world, "Devojka", &kamera, false, layers::Figures);
-    for (GameObject* junak : {&decko, &devojka}) {
-        junak->localPosition = {-7.0f, kGround + 1.1f, 0};
-        junak->localScale = {1.05f, 1.05f, 1};
-    }
-    GameObject& metak =
-        build::shape(world, "Metak", &kamera, {-5.9f, kGround + 0.95f, 0}, {0.55f, 0.32f},
-                     {255, 235, 90, 255}, Sprite::Shape::Ellipse, layers::Bullet);
-    metak.sprite()->outlineColor = Palette::orange;
-    metak.sprite()->outlineWidth = 0.07f;
+    for (GameObject* junak : {&decko, &devojka})
+        junak->localPosition = {px(280, 0).x, kGround + figures::feetToCentre(world, "art/heroes/boy"), 0};
+    devojka.localPosition.y = kGround + figures::feetToCentre(world, "art/heroes/girl");
+    // The shot leaves the blaster's muzzle.
+    GameObject& metak = build::picture(world, "Metak", &kamera, {-5.45f, kGround + 1.05f, 0},
+                                       "art/fx/bullet", layers::Bullet, 0.55f);
     metak.setActive(false);
 
     GameObject& talas = world.create("EnemiesKontroler", &kamera);
@@ -342,7 +382,7 @@ void buildBattle(World& world) {
     enemies.GlavniNeprijatelji = buildBosses(world, kamera);
     talas.setActive(false);
 
-    Hud hud = buildHud(world);
+    Hud hud = buildHud(world, world.prefs().getInt("Igrac") == 1);
     BattleScreens screens = buildBattleScreens(world, oblaci);
 
     GameObject& generator = world.create("GeneratorJednacine");
@@ -353,9 +393,13 @@ void buildBattle(World& world) {
 
     // The vignette darkens the battle behind every dialog and keeps taps off what is under it.
     GameObject& vinjeta =
-        build::shape(world, "Zatamni", nullptr, {0, 0, -2}, {40, 24}, {20, 20, 50, 130},
+        build::shape(world, "Zatamni", nullptr, {0, 0, -2}, {40, 24}, {59, 44, 74, 90},
                      Sprite::Shape::Rectangle, layers::Vignette);
     vinjeta.addTouchTarget({40, 24});
+    GameObject& rub = build::picture(world, "Rub", &vinjeta, {0, 0, 0}, "art/fx/vignette",
+                                     layers::Vignette);
+    rub.sprite()->size = {19.6f, 11.0f};
+    rub.sprite()->order = 1;
     vinjeta.setActive(false);
 
     GameObject& muzika = world.create("PozadinskaGlavnaScena");

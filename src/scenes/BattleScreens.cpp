@@ -20,38 +20,41 @@ namespace zb::scenes {
 namespace {
 
 using build::Palette;
+using build::kInk;
 constexpr const char* kBold = "fonts/ZbirkoSans-Bold.ttf";
 constexpr Vec2 kButton{4.2f, 1.5f};
 constexpr Color kRed{235, 95, 95, 255};
 constexpr Color kPurple{150, 110, 220, 255};
 
-// A screen or dialog: an inactive root in front of the vignette holding a rounded card and a
-// title. Children of the card are laid out around its centre.
+// A screen or dialog: an inactive root in front of the vignette holding the wooden frame and
+// the title on a ribbon along its top edge. Children are laid out around the frame's centre.
 GameObject& card(World& world, const std::string& name, GameObject* parent, Vec2 size,
-                 const std::string& title, Color accent, int layer, float z = -5) {
+                 const std::string& title, Color, int layer, float z = -5) {
     GameObject& root = world.create(name, parent);
     root.localPosition = {0, 0, parent ? -1.0f : z};
-    GameObject& face = build::shape(world, "Kartica", &root, {0, 0, 0}, size, Palette::cream,
-                                    Sprite::Shape::RoundedRectangle, layer, 0.6f);
-    face.sprite()->outlineColor = accent;
-    face.sprite()->outlineWidth = 0.14f;
-    GameObject& band =
-        build::shape(world, "Traka", &root, {0, size.y / 2 - 0.9f, 0}, {size.x - 0.6f, 1.3f},
-                     accent, Sprite::Shape::RoundedRectangle, layer, 0.5f);
+    GameObject& face =
+        build::picture(world, "Kartica", &root, {0, 0, 0}, "art/ui/dialog-frame", layer);
+    // The frame's paper is 1084x672 of its 1200x800; the wood adds a little to the given size.
+    face.sprite()->size = {std::min(size.x * 1.06f, 16.4f), std::min(size.y * 1.08f, 9.0f)};
+    Vec2 frame = face.sprite()->size;
+    float ribbonWidth = std::min(frame.x * 0.72f, 8.4f);
+    Vec3 top{0, std::min(frame.y / 2 - 0.3f, 4.05f), 0};
+    GameObject& band = build::picture(world, "Traka", &root, top, "art/ui/level-caption", layer);
+    band.sprite()->size = {ribbonWidth, ribbonWidth * 212.0f / 960.0f};
     band.sprite()->order = 1;
-    GameObject& heading = build::label(world, "Naslov", &root, {0, size.y / 2 - 0.9f, 0}, title,
-                                       0.85f, Palette::white, layer);
+    // One line on the ribbon's face: long titles get a smaller font instead of wrapping.
+    float fits = ribbonWidth * 0.5f / (0.36f * static_cast<float>(std::max<size_t>(title.size(), 1)));
+    GameObject& heading = build::label(world, "Naslov", &root, {0, top.y + 0.1f, 0}, title,
+                                       std::min(0.74f, fits), kInk, layer);
     heading.label()->font = kBold;
     heading.label()->order = 2;
-    heading.label()->outlineColor = {0, 0, 0, 60};
-    heading.label()->outlineWidth = 0.04f;
     root.setActive(false);
     return root;
 }
 
 GameObject& text(World& world, const std::string& name, GameObject& parent, Vec3 at,
                  const std::string& s, float size, int layer, float maxWidth = 0) {
-    GameObject& o = build::label(world, name, &parent, at, s, size, Palette::ink, layer);
+    GameObject& o = build::label(world, name, &parent, at, s, size, kInk, layer);
     o.label()->order = 2;
     o.label()->maxWidth = maxWidth;
     return o;
@@ -66,13 +69,33 @@ GameObject& button(World& world, const std::string& name, GameObject& parent, Ve
     return b;
 }
 
-GameObject& strike(World& world, GameObject& parent, int layer) {
-    GameObject& o = build::shape(world, "Precrtano", &parent, {0, 0, 0}, {0.22f, 1.9f}, kRed,
-                                 Sprite::Shape::RoundedRectangle, layer, 0.1f);
-    o.localRotation = 60;
+// A button with an icon on its left; the text moves right to make room.
+GameObject& iconButton(World& world, const std::string& name, GameObject& parent, Vec3 at,
+                       const std::string& s, Color face, const char* icon, int layer,
+                       Vec2 size = kButton) {
+    GameObject& b = button(world, name, parent, at, "", face, layer, size);
+    float iconSize = std::min(size.y * 0.62f, 0.85f);
+    GameObject& slika = build::picture(world, "Ikona", &b, {-size.x / 2 + iconSize * 0.5f + 0.3f, 0.06f, 0},
+                                       std::string("art/ui/") + icon, layer,
+                                       iconSize / build::pictureSize(world, std::string("art/ui/") + icon).x);
+    slika.sprite()->order = 5;
+    if (!s.empty()) {
+        GameObject& natpis = build::label(world, "Natpis", &b, {iconSize * 0.5f + 0.1f, 0, 0}, s,
+                                          b.label()->size, kInk, layer);
+        natpis.label()->font = kBold;
+        natpis.label()->order = 4;
+        natpis.label()->maxWidth = size.x - iconSize - 0.3f;
+    }
+    return b;
+}
+
+// The off mark goes exactly over the icon it crosses out.
+GameObject& strike(World& world, GameObject& button, int layer) {
+    GameObject& icon = *button.child("Ikona");
+    GameObject& o = build::picture(world, "Precrtano", &button, icon.localPosition,
+                                   "art/ui/off-mark", layer);
+    o.sprite()->size = icon.sprite()->size;
     o.sprite()->order = 6;
-    o.sprite()->outlineColor = Palette::white;
-    o.sprite()->outlineWidth = 0.05f;
     return o;
 }
 
@@ -82,33 +105,34 @@ GameObject& buildPauza(World& world, GameObject& oblaci) {
     auto& skripta = pauza.add<PauzaEkranSkripta>();
 
     GameObject& meni =
-        card(world, "MojDialog", &pauza, {10.5f, 8.2f}, "Paused", Palette::blue, layers::Screen);
+        card(world, "MojDialog", &pauza, {10.5f, 7.4f}, "Paused", Palette::blue, layers::Screen);
     meni.setActive(true);
-    button(world, "ResumeDugme", meni, {0, 1.5f, 0}, "Play on", Palette::green, layers::Screen,
-           {6.4f, 1.6f});
-    button(world, "RestartDugme", meni, {-2.4f, -0.5f, 0}, "Restart", Palette::orange,
-           layers::Screen);
-    button(world, "MenuDugme", meni, {2.4f, -0.5f, 0}, "Menu", kPurple, layers::Screen);
-    GameObject& music = button(world, "MusicDugme", meni, {-2.4f, -2.5f, 0}, "Music", Palette::blue,
-                               layers::Screen);
-    GameObject& sound = button(world, "SoundDugme", meni, {2.4f, -2.5f, 0}, "Sounds", Palette::blue,
-                               layers::Screen);
+    iconButton(world, "ResumeDugme", meni, {0, 1.6f, 0}, "Play on", Palette::green, "play",
+               layers::Screen, {6.4f, 1.6f});
+    iconButton(world, "RestartDugme", meni, {-2.4f, -0.3f, 0}, "Restart", Palette::orange,
+               "restart", layers::Screen);
+    iconButton(world, "MenuDugme", meni, {2.4f, -0.3f, 0}, "Menu", kPurple, "home",
+               layers::Screen);
+    GameObject& music = iconButton(world, "MusicDugme", meni, {-2.4f, -2.1f, 0}, "Music",
+                                   Palette::blue, "music", layers::Screen);
+    GameObject& sound = iconButton(world, "SoundDugme", meni, {2.4f, -2.1f, 0}, "Sounds",
+                                   Palette::blue, "sound", layers::Screen);
     skripta.MojDialog = &meni;
     skripta.MuzikaOffIcon = &strike(world, music, layers::Screen);
     skripta.ZvuciOffIcon = &strike(world, sound, layers::Screen);
 
     GameObject& quit =
         card(world, "QuitDialog", &pauza, {10.5f, 6}, "Leave the battle?", kPurple, layers::Dialog);
-    text(world, "Pitanje", quit, {0, 0.6f, 0}, "Your progress in this level is lost.", 0.55f,
-         layers::Dialog);
+    text(world, "Pitanje", quit, {0, 0.5f, 0}, "Your progress in this level is lost.", 0.5f,
+         layers::Dialog, 9.0f);
     button(world, "YesQuitDugme", quit, {-2.4f, -1.5f, 0}, "Yes", Palette::orange, layers::Dialog);
     button(world, "NoQuitDugme", quit, {2.4f, -1.5f, 0}, "No", Palette::green, layers::Dialog);
     quit.add<QuitEkranSkripta>().Oblaci = &oblaci;
 
     GameObject& restart = card(world, "RestartDialog", &pauza, {10.5f, 6}, "Start again?",
                                Palette::orange, layers::Dialog);
-    text(world, "Pitanje", restart, {0, 0.6f, 0}, "The level starts from the beginning.", 0.55f,
-         layers::Dialog);
+    text(world, "Pitanje", restart, {0, 0.5f, 0}, "The level starts from the beginning.", 0.5f,
+         layers::Dialog, 9.0f);
     button(world, "YesRestartDugme", restart, {-2.4f, -1.5f, 0}, "Yes", Palette::orange,
            layers::Dialog);
     button(world, "NoRestartDugme", restart, {2.4f, -1.5f, 0}, "No", Palette::green,
@@ -149,12 +173,12 @@ GameObject& buildCleared(World& world, GameObject& oblaci) {
         skripta.ZvezdeHolderi[static_cast<size_t>(i)] = &zvezda;
     }
     text(world, "Bravo", ekran, {0, -1.15f, 0}, "Great job!", 0.62f, layers::Screen);
-    button(world, "ClearedMenuDugme", ekran, {-4, -2.6f, 0}, "Menu", kPurple, layers::Screen,
-           {3.6f, 1.6f});
-    button(world, "ClearedRestartDugme", ekran, {0, -2.6f, 0}, "Again", Palette::orange,
-           layers::Screen, {3.6f, 1.6f});
-    button(world, "ClearedNextDugme", ekran, {4, -2.6f, 0}, "Next", Palette::green, layers::Screen,
-           {3.6f, 1.6f});
+    iconButton(world, "ClearedMenuDugme", ekran, {-4, -2.6f, 0}, "Menu", kPurple, "home",
+               layers::Screen, {3.6f, 1.5f});
+    iconButton(world, "ClearedRestartDugme", ekran, {0, -2.6f, 0}, "Again", Palette::orange,
+               "restart", layers::Screen, {3.6f, 1.5f});
+    iconButton(world, "ClearedNextDugme", ekran, {4, -2.6f, 0}, "Next", Palette::green, "next",
+               layers::Screen, {3.6f, 1.5f});
     return ekran;
 }
 
@@ -163,9 +187,10 @@ GameObject& buildFailed(World& world, GameObject& oblaci) {
         card(world, "LevelFailedEkran", nullptr, {12, 7.2f}, "Oh no!", kRed, layers::Screen);
     text(world, "Poruka", ekran, {0, 0.7f, 0}, "They caught up with you.", 0.65f, layers::Screen);
     text(world, "Poruka2", ekran, {0, -0.15f, 0}, "Let's try once more!", 0.65f, layers::Screen);
-    button(world, "FailedMenuDugme", ekran, {-2.6f, -2.1f, 0}, "Map", kPurple, layers::Screen);
-    button(world, "FailedRestartDugme", ekran, {2.6f, -2.1f, 0}, "Try again", Palette::green,
-           layers::Screen);
+    iconButton(world, "FailedMenuDugme", ekran, {-2.7f, -2.1f, 0}, "Map", kPurple, "home",
+               layers::Screen, {4.8f, 1.5f});
+    iconButton(world, "FailedRestartDugme", ekran, {2.7f, -2.1f, 0}, "Try again", Palette::green,
+               "restart", layers::Screen, {4.8f, 1.5f});
     ekran.add<LevelFailed>().Oblaci = &oblaci;
     return ekran;
 }
@@ -174,13 +199,13 @@ GameObject& buildFailed(World& world, GameObject& oblaci) {
 GameObject& buildContinue(World& world, GameObject& oblaci) {
     GameObject& ponuda = card(world, "ContinueEkran", nullptr, {12, 7.5f}, "Keep playing?",
                               Palette::blue, layers::Screen);
-    text(world, "Poruka", ponuda, {0, 1.15f, 0}, "Watch a short video and carry on.", 0.6f,
+    text(world, "Poruka", ponuda, {0, 1.45f, 0}, "Watch a short video and carry on.", 0.6f,
          layers::Screen);
-    GameObject& dalje = button(world, "ContinueDugme", ponuda, {0, -0.6f, 0}, "Continue",
+    GameObject& dalje = button(world, "ContinueDugme", ponuda, {0, -0.15f, 0}, "Continue",
                                Palette::green, layers::Screen, {6, 1.6f});
-    button(world, "EndGameDugme", ponuda, {-2.6f, -2.5f, 0}, "Map", kPurple, layers::Screen,
+    button(world, "EndGameDugme", ponuda, {-2.6f, -2.1f, 0}, "Map", kPurple, layers::Screen,
            {3.8f, 1.3f});
-    button(world, "RestartDugme", ponuda, {2.6f, -2.5f, 0}, "Restart", Palette::orange,
+    button(world, "RestartDugme", ponuda, {2.6f, -2.1f, 0}, "Restart", Palette::orange,
            layers::Screen, {3.8f, 1.3f});
     auto& continueEkran = ponuda.add<ContinueEkran>();
     continueEkran.Oblaci = &oblaci;
@@ -223,18 +248,22 @@ GameObject& buildContinue(World& world, GameObject& oblaci) {
 }
 
 GameObject& buildOpis(World& world) {
-    GameObject& ekran = card(world, "OpisEkran", nullptr, {15, 8.6f}, "The big boss is coming!",
+    GameObject& ekran = card(world, "OpisEkran", nullptr, {15, 8.2f}, "The big boss is coming!",
                              kRed, layers::Screen);
     auto& opis = ekran.add<OpisEkran>();
     GameObject& okvir =
-        build::shape(world, "Okvir", &ekran, {-4.5f, -0.3f, 0}, {4.6f, 4.6f}, {220, 238, 250, 255},
+        build::shape(world, "Okvir", &ekran, {-4.3f, -0.3f, 0}, {5.0f, 5.0f}, {220, 238, 250, 255},
                      Sprite::Shape::RoundedRectangle, layers::Screen, 0.5f);
     okvir.sprite()->order = 1;
+    okvir.sprite()->outlineColor = {93, 184, 240, 255};
+    okvir.sprite()->outlineWidth = 0.06f;
     for (int k = 0; k < 12; ++k) {
-        GameObject& slika = figures::dinosaur(world, "Dino" + std::to_string(k + 1), &ekran,
-                                              figures::bossLook(k + 1), layers::Screen + 1);
-        slika.localPosition = {-4.3f, -0.45f, 0};
-        slika.localScale = {1.55f, 1.55f, 1};
+        const std::string art = figures::bossArt(k + 1);
+        Vec2 natural = build::pictureSize(world, art);
+        float fit = std::min(4.5f / natural.x, 4.5f / natural.y);
+        GameObject& slika = build::picture(world, "Dino" + std::to_string(k + 1), &ekran,
+                                           {-4.3f, -0.3f, 0}, art, layers::Screen + 1, fit);
+        slika.sprite()->order = 2;
         slika.setActive(false);
         opis.Dinos[static_cast<size_t>(k)] = &slika;
     }
@@ -243,7 +272,7 @@ GameObject& buildOpis(World& world) {
                     Label*& behind) {
         GameObject& iza = text(world, name + "iza", ekran, {at.x + 0.04f, at.y - 0.05f, 0}, "",
                                size, layers::Screen, 8.0f);
-        iza.label()->color = {0, 0, 0, 50};
+        iza.label()->color = {59, 44, 74, 40};
         iza.label()->order = 2;
         GameObject& ispred = text(world, name, ekran, at, "", size, layers::Screen, 8.0f);
         ispred.label()->order = 3;
@@ -262,7 +291,7 @@ GameObject& buildOpis(World& world) {
                  opis.OpisLikaTekst2iza);
     drugo->setActive(false);
     ekran.child("OpisLikaTekst2iza")->setActive(false);
-    button(world, "ChooseDugme", ekran, {2.4f, -2.8f, 0}, "Fight!", Palette::green, layers::Screen,
+    button(world, "ChooseDugme", ekran, {2.4f, -2.55f, 0}, "Fight!", Palette::green, layers::Screen,
            {5, 1.6f});
     return ekran;
 }

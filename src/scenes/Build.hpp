@@ -23,7 +23,21 @@ GameObject& shape(World& world, const std::string& name, GameObject* parent, Vec
                   int layer = 0, float cornerRadius = 0.3f);
 GameObject& label(World& world, const std::string& name, GameObject* parent, Vec3 position,
                   const std::string& text, float size, Color color, int layer = 0);
-// A button: rounded face, outline, text, touch target and the press clip.
+// Art is drawn at its on-screen size for 1920x1080: this many pixels make one world unit.
+constexpr float kPixelsPerUnit = 108.0f;
+// The Ink of the art, for text on light faces.
+constexpr Color kInk{59, 44, 74, 255};
+
+// The size of a picture in world units, from its SVG box; {1, 1} when it cannot be read.
+Vec2 pictureSize(World& world, const std::string& path);
+// A sprite showing `path` (resource path without extension), `scale` times its own size.
+GameObject& picture(World& world, const std::string& name, GameObject* parent, Vec3 position,
+                    const std::string& path, int layer = 0, float scale = 1.0f);
+// Points `sprite` at the picture `path`, keeping its size.
+void setPicture(World& world, Sprite& sprite, const std::string& path);
+
+// A button: the button picture matching `face` (green, orange or blue), Ink text, touch
+// target and the press clip. `size` is the face without the picture's lip and margin.
 GameObject& button(World& world, const std::string& name, GameObject* parent, Vec3 position,
                    Vec2 size, const std::string& text, Color face, int layer = 10);
 

@@ -9,14 +9,14 @@ namespace {
 
 constexpr int kCloudLayer = 1000;
 
+// The whole bank: it closes in its halves' own clips and opens by drifting apart and fading.
 std::shared_ptr<const AnimatorController> cloudController() {
     static const auto controller = [] {
         auto c = std::make_shared<AnimatorController>();
         Clip zatvara;
         zatvara.name = "Zatvara";
         zatvara.duration = 0.9f;
-        zatvara.track(Clip::Channel::Alpha, {{0, 0}, {0.6f, 1}});
-        zatvara.track(Clip::Channel::Scale, {{0, 1.5f}, {0.9f, 1}});
+        zatvara.track(Clip::Channel::Alpha, {{0, 1}});
         Clip zatvoreno;
         zatvoreno.name = "Zatvoreno";
         zatvoreno.loop = true;
@@ -24,7 +24,8 @@ std::shared_ptr<const AnimatorController> cloudController() {
         otvara.name = "Otvara";
         otvara.duration = 0.9f;
         otvara.track(Clip::Channel::Alpha, {{0, 1}, {0.3f, 1}, {0.9f, 0}});
-        otvara.track(Clip::Channel::Scale, {{0, 1}, {0.9f, 1.5f}});
+        otvara.track(Clip::Channel::ScaleX, {{0, 1}, {0.9f, 2.2f}});
+        otvara.track(Clip::Channel::Scale, {{0, 1}, {0.9f, 1.15f}});
         Clip otvoreno;
         otvoreno.name = "Otvoreno";
         otvoreno.loop = true;
@@ -42,26 +43,41 @@ std::shared_ptr<const AnimatorController> cloudController() {
     return controller;
 }
 
+// One half slides in from its side of the screen when the bank is switched on.
+std::shared_ptr<const AnimatorController> halfController(float from) {
+    auto c = std::make_shared<AnimatorController>();
+    Clip ulazi;
+    ulazi.name = "Ulazi";
+    ulazi.duration = 0.8f;
+    ulazi.track(Clip::Channel::OffsetX, {{0, from}, {0.8f, 0}});
+    Clip stoji;
+    stoji.name = "Stoji";
+    stoji.loop = true;
+    c->states = {{"Ulazi", ulazi}, {"Stoji", stoji}};
+    c->transitions = {{"Ulazi", "Stoji", "", true}};
+    return c;
+}
+
 }  // namespace
 
 GameObject& buildOblaci(World& world) {
     GameObject& oblaci = world.create("oblaci");
     oblaci.localPosition = {0, 0, -8};
     Animator& animator = oblaci.addAnimator(cloudController());
-    build::shape(world, "Nebo", &oblaci, {0, 0, 0}, {40, 24}, {205, 232, 250, 255},
-                 Sprite::Shape::Rectangle, kCloudLayer);
-    const Vec3 puffs[] = {{-8, 4, 0},    {-3, 4.5f, 0},  {2, 4.2f, 0}, {7, 4.6f, 0},
-                          {-6, 0.5f, 0}, {-1, 1, 0},     {4, 0.3f, 0}, {9, 1, 0},
-                          {-9, -3, 0},   {-4, -3.5f, 0}, {1, -3, 0},   {6, -3.8f, 0}};
-    int i = 0;
-    for (Vec3 p : puffs) {
-        float w = 6.5f + static_cast<float>(i % 3);
-        GameObject& puff = build::shape(world, "Oblak", &oblaci, p, {w, w * 0.62f},
-                                        build::Palette::white, Sprite::Shape::Ellipse, kCloudLayer);
-        puff.sprite()->order = 1 + i++;
-        puff.sprite()->outlineColor = {180, 210, 240, 255};
-        puff.sprite()->outlineWidth = 0.08f;
-    }
+    // Each half is 1100 px of the 1920 px screen, so they overlap in the middle when closed.
+    static const auto left = halfController(-10.5f);
+    static const auto right = halfController(10.5f);
+    const float x = (1920.0f - 1100.0f) / 2 / build::kPixelsPerUnit;
+    GameObject& lijevo = build::picture(world, "OblaciLevo", &oblaci, {-x - 0.05f, 0, 0},
+                                        "art/fx/clouds-left", kCloudLayer);
+    lijevo.sprite()->size.y += 0.2f;  // no sliver of the scene at the edges
+    lijevo.sprite()->order = 1;
+    lijevo.addAnimator(left);
+    GameObject& desno = build::picture(world, "OblaciDesno", &oblaci, {x + 0.05f, 0, 0},
+                                       "art/fx/clouds-right", kCloudLayer);
+    desno.sprite()->size.y += 0.2f;
+    desno.sprite()->order = 2;
+    desno.addAnimator(right);
     oblaci.add<Medjuscena>().MojAnimator = &animator;
     oblaci.setActive(false);
     return oblaci;

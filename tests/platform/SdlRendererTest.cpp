@@ -2,6 +2,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include "engine/LegacyAnimation.hpp"
 #include "platform/sdl/SdlRenderer.hpp"
 #include "support/TestWorld.hpp"
 
@@ -68,6 +69,33 @@ TEST(Renderer, AMissingPictureOrFontIsALogLineAndAVisiblePlaceholder) {
     text.label()->size = 1.0f;
     EXPECT_NE(c.at({0, 0}), background);
     EXPECT_TRUE(c.log.contains("missing font fonts/no-such-font.ttf"));
+}
+
+TEST(Renderer, RasterisesHiddenPicturesAndEveryFrameBeforeTheyAreShown) {
+    Canvas c;
+    auto& walker = c.world.create("Setac");
+    Sprite& s = walker.addSprite();
+    s.material = std::make_shared<Material>(Material{c.resources.acquire("art/enemies/dino-raptor")});
+    s.frames = {c.resources.acquire("art/enemies/dino-raptor"),
+                c.resources.acquire("art/enemies/dino-raptor-step")};
+    s.size = {3, 2};
+    auto& later = c.world.create("Kasnije");
+    later.addSprite().material = std::make_shared<Material>(Material{c.resources.acquire("art/ui/star-full")});
+    later.setActive(false);
+    c.drawer->draw(c.world);
+    size_t prepared = c.drawer->cachedPictures();
+    EXPECT_EQ(prepared, 3u);  // both walk frames and the hidden star
+
+    // Showing the other frame and the hidden object rasterises nothing new.
+    later.setActive(true);
+    auto& clips = walker.addAnimation();
+    Clip step;
+    step.name = "Korak";
+    step.track(Clip::Channel::Frame, {{0, 1}});
+    clips.add(step);
+    clips.play("Korak");
+    c.drawer->draw(c.world);
+    EXPECT_EQ(c.drawer->cachedPictures(), prepared);
 }
 
 TEST(Renderer, DrawsTextWithTheGameFontAndCachesIt) {

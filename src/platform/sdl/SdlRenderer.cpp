@@ -51,10 +51,32 @@ void SdlRenderer::clearCaches() {
     pictures_.clear();
     texts_.clear();
     fonts_.clear();
+    preparedObjects_ = 0;  // the next draw prepares again
+}
+
+void SdlRenderer::prepare(const World& world) {
+    preparedObjects_ = world.objects().size();
+    preparedGeneration_ = resources_.generation();
+    float ppu = world.camera().pixelsPerUnit();
+    for (const auto& o : world.objects()) {
+        const Sprite* s = o->sprite();
+        if (!s || s->shape != Sprite::Shape::Picture) continue;
+        Vec2 base = o->lossyScale();
+        int w = quantise(std::abs(s->size.x * base.x) * ppu);
+        int h = quantise(std::abs(s->size.y * base.y) * ppu);
+        if (w < 1 || h < 1) continue;
+        auto warm = [&](const AssetRef& asset) {
+            if (asset && !asset->file.empty()) picture(asset->file, w, h);
+        };
+        if (s->material) warm(s->material->mainTexture);
+        for (const AssetRef& frame : s->frames) warm(frame);
+    }
 }
 
 void SdlRenderer::draw(const World& world) {
     ++frame_;
+    if (world.objects().size() != preparedObjects_ || resources_.generation() != preparedGeneration_)
+        prepare(world);
     const Camera& camera = world.camera();
     Vec2 screen = camera.screenSize();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

@@ -28,6 +28,10 @@ public:
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
     void draw(const World& world);
+    // Rasterises every picture the world can show, inactive objects and all sprite frames
+    // included, at the size it is drawn, so a scene pays for its pictures up front and its
+    // frames only draw. draw() calls it whenever the set of objects has changed.
+    void prepare(const World& world);
 
     size_t cachedPictures() const { return pictures_.size(); }
     size_t cachedTexts() const { return texts_.size(); }
@@ -70,6 +74,8 @@ private:
     std::map<std::string, bool> reported_;  // files already reported missing
     std::uint64_t frame_ = 0;
     std::uint64_t resourceGeneration_ = 0;
+    size_t preparedObjects_ = 0;
+    std::uint64_t preparedGeneration_ = ~std::uint64_t{0};
 };
 
 }  // namespace zb
