@@ -192,8 +192,8 @@ TEST(OpisEkran, TheBossOfTheLevelIsIntroducedFromTheDescriptionFile) {
         for (int i = 0; i < 12; ++i)
             EXPECT_EQ(f.slike[static_cast<size_t>(i)]->activeSelf(), i == c.picture);
     }
-    EXPECT_EQ(texts[16], "Rocky");
-    EXPECT_EQ(texts[27], "Queen Thunder");
+    EXPECT_EQ(texts[16], "Chief Rocky");
+    EXPECT_EQ(texts[27], "Emperor Goldie");
 }
 
 TEST(OpisEkran, TheBackKeyStartsTheFightLikeTheButton) {

@@ -5,7 +5,7 @@ set-pref Sabiranje a
 load-scene 2
 frames 3
 expect active OpisEkran
-expect text Ime1 "Rocky"
+expect text Ime1 "Chief Rocky"
 expect inactive GeneratorJednacine
 expect inactive EnemiesKontroler
 tap ChooseDugme

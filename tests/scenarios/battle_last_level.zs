@@ -5,7 +5,7 @@ set-pref OtkljucanoDo1 60
 set-pref Sabiranje a
 load-scene 2
 frames 3
-expect text Ime1 "Queen Thunder"
+expect text Ime1 "Emperor Goldie"
 tap ChooseDugme
 play right until active LevelClearedEkran within 240
 wait 2
