@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <atomic>
 #include <cstring>
+#include <thread>
 
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
@@ -58,6 +60,7 @@ void SdlRenderer::prepare(const World& world) {
     preparedObjects_ = world.objects().size();
     preparedGeneration_ = resources_.generation();
     float ppu = world.camera().pixelsPerUnit();
+    std::vector<PictureKey> missing;
     for (const auto& o : world.objects()) {
         const Sprite* s = o->sprite();
         if (!s || s->shape != Sprite::Shape::Picture) continue;
@@ -66,11 +69,29 @@ void SdlRenderer::prepare(const World& world) {
         int h = quantise(std::abs(s->size.y * base.y) * ppu);
         if (w < 1 || h < 1) continue;
         auto warm = [&](const AssetRef& asset) {
-            if (asset && !asset->file.empty()) picture(asset->file, w, h);
+            if (!asset || asset->file.empty()) return;
+            PictureKey key = pictureKey(asset->file, w, h);
+            auto it = pictures_.find(key);
+            if (it != pictures_.end()) it->second.lastUsed = frame_;
+            else if (std::find(missing.begin(), missing.end(), key) == missing.end()) missing.push_back(key);
         };
         if (s->material) warm(s->material->mainTexture);
         for (const AssetRef& frame : s->frames) warm(frame);
     }
+    // Rasterising is plain CPU work on surfaces, so it is spread over the cores; textures are
+    // made afterwards on this thread, as the renderer requires.
+    std::vector<SDL_Surface*> surfaces(missing.size(), nullptr);
+    std::atomic<size_t> next{0};
+    auto worker = [&] {
+        for (size_t i; (i = next++) < missing.size();)
+            surfaces[i] = rasterise(std::get<0>(missing[i]), std::get<1>(missing[i]), std::get<2>(missing[i]));
+    };
+    size_t threads = std::min<size_t>(missing.size(), std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < threads; ++t) pool.emplace_back(worker);
+    worker();
+    for (auto& t : pool) t.join();
+    for (size_t i = 0; i < missing.size(); ++i) store(missing[i], surfaces[i]);
 }
 
 void SdlRenderer::draw(const World& world) {
@@ -163,24 +184,24 @@ void SdlRenderer::drawPlaceholder(Vec2 centre, Vec2 size, float rotation, float 
               rotation, withAlpha({236, 120, 170, 255}, alpha * 0.5f));
 }
 
-SdlRenderer::CachedTexture* SdlRenderer::picture(const std::string& file, int w, int h) {
+SDL_Surface* SdlRenderer::rasterise(const std::string& file, int w, int h) {
+    if (!endsWith(file, ".svg")) return IMG_Load(file.c_str());
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (!rw) return nullptr;
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    return surface;
+}
+
+SdlRenderer::PictureKey SdlRenderer::pictureKey(const std::string& file, int w, int h) {
     bool svg = endsWith(file, ".svg");
-    PictureKey key{file, svg ? w : 0, svg ? h : 0};
-    auto it = pictures_.find(key);
-    if (it != pictures_.end()) {
-        it->second.lastUsed = frame_;
-        return it->second.texture ? &it->second : nullptr;
-    }
-    SDL_Surface* surface = nullptr;
-    if (svg) {
-        SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-        if (rw) surface = IMG_LoadSizedSVG_RW(rw, w, h);
-        if (rw) SDL_RWclose(rw);
-    } else {
-        surface = IMG_Load(file.c_str());
-    }
+    return {file, svg ? w : 0, svg ? h : 0};
+}
+
+SdlRenderer::CachedTexture* SdlRenderer::store(const PictureKey& key, SDL_Surface* surface) {
     CachedTexture entry;
     entry.lastUsed = frame_;
+    const std::string& file = std::get<0>(key);
     if (surface) {
         entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
         entry.w = surface->w;
@@ -188,10 +209,20 @@ SdlRenderer::CachedTexture* SdlRenderer::picture(const std::string& file, int w,
         SDL_FreeSurface(surface);
     } else if (!reported_[file]) {
         reported_[file] = true;
-        log_.warning("cannot load picture " + file + ": " + IMG_GetError());
+        log_.warning("cannot load picture " + file);
     }
     auto& stored = pictures_[key] = entry;
     return stored.texture ? &stored : nullptr;
+}
+
+SdlRenderer::CachedTexture* SdlRenderer::picture(const std::string& file, int w, int h) {
+    PictureKey key = pictureKey(file, w, h);
+    auto it = pictures_.find(key);
+    if (it != pictures_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture ? &it->second : nullptr;
+    }
+    return store(key, rasterise(file, w, h));
 }
 
 void SdlRenderer::drawSprite(const World& world, const GameObject& o) {

@@ -9,6 +9,7 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
+struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace zb {
@@ -58,6 +59,9 @@ private:
     void drawShape(int shape, Vec2 centre, Vec2 size, float radius, float rotation, Color color);
     void drawPlaceholder(Vec2 centre, Vec2 size, float rotation, float alpha);
     CachedTexture* picture(const std::string& file, int w, int h);
+    static SDL_Surface* rasterise(const std::string& file, int w, int h);  // safe on any thread
+    static PictureKey pictureKey(const std::string& file, int w, int h);
+    CachedTexture* store(const PictureKey& key, SDL_Surface* surface);
     CachedTexture* text(const std::string& font, int px, const std::string& text, Color color,
                         int wrap, int outline);
     TTF_Font* font(const std::string& file, int px, int outline);
