@@ -1,4 +1,5 @@
 #pragma once
+#include "equations/SharedDraws.hpp"
 
 namespace zb::equations {
 
@@ -14,6 +15,31 @@ void runLevelStep(int step, Generator& g, void (Generator::*first)(), void (Gene
         (g.*third)();
     else
         (g.*fourth)();
+}
+
+// Draws the factors of a multiplication step into a generator with `Cinilac1`, `Cinilac2`
+// and `Rezultat`, then runs its wrong-answer rule for the factors drawn.
+template <class Generator>
+void takeFactors(Generator& g, Random& random, int step) {
+    Factors f = drawFactors(random, step);
+    g.Rezultat = f.a * f.b;
+    FactorRule rule = chooseFactorRule(step, f.a, f.b);
+    g.Cinilac1 = f.a;
+    g.Cinilac2 = f.b;
+    switch (rule) {
+        case FactorRule::Ten:
+            g.GenerishiLazni10();
+            break;
+        case FactorRule::Five:
+            g.GenerishiLazni5();
+            break;
+        case FactorRule::Two:
+            g.GenerishiLazni2();
+            break;
+        case FactorRule::General:
+            g.GenerishiLazni();
+            break;
+    }
 }
 
 }  // namespace zb::equations

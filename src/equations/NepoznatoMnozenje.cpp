@@ -29,25 +29,7 @@ void NepoznatoMnozenje::MnozenjeNivo3() {
 }
 
 void NepoznatoMnozenje::take(int step) {
-    equations::Factors f = equations::drawFactors(random(), step);
-    Rezultat = f.a * f.b;
-    equations::FactorRule rule = equations::chooseFactorRule(step, f.a, f.b);
-    Cinilac1 = f.a;
-    Cinilac2 = f.b;
-    switch (rule) {
-        case equations::FactorRule::Ten:
-            GenerishiLazni10();
-            break;
-        case equations::FactorRule::Five:
-            GenerishiLazni5();
-            break;
-        case equations::FactorRule::Two:
-            GenerishiLazni2();
-            break;
-        case equations::FactorRule::General:
-            GenerishiLazni();
-            break;
-    }
+    equations::takeFactors(*this, random(), step);
 }
 
 void NepoznatoMnozenje::GenerishiLazni10() {
