@@ -13,29 +13,42 @@ namespace zb::scenes {
 
 namespace {
 
-void background(World& world, Color sky) {
-    build::shape(world, "Nebo", nullptr, {0, 0, 20}, {40, 12}, sky, Sprite::Shape::Rectangle, -100);
-    build::shape(world, "Trava", nullptr, {0, -4.2f, 20}, {40, 3.6f}, build::Palette::grass,
-                 Sprite::Shape::Rectangle, -99);
+// The meadow with the two heroes and a friendly dinosaur, behind the start screen's buttons.
+void backdrop(World& world) {
+    build::picture(world, "Pozadina", nullptr, {0, 0, 20}, "art/backgrounds/bg0", -100);
+    // Pictures end 16 px below the feet; the feet stand on the path at 756 px.
+    auto standing = [&](const char* name, const char* path, float x, bool faceLeft) {
+        Vec2 size = build::pictureSize(world, path);
+        float bottom = 5.0f - 772.0f / build::kPixelsPerUnit;
+        GameObject& o = build::picture(world, name, nullptr, {x, bottom + size.y / 2, 10}, path, -50);
+        o.sprite()->flipX = faceLeft;
+    };
+    standing("Decko", "art/heroes/boy", -6.6f, false);
+    standing("Devojka", "art/heroes/girl", -4.9f, false);
+    standing("Dinosaurus", "art/enemies/dino-triceratops-green", 6.0f, false);
 }
 
 void buildStart(World& world) {
     buildPersistentObjects(world);
-    background(world, build::Palette::sky);
+    backdrop(world);
     auto& screen = world.create("PocetniEkran");
-    auto& title = build::label(world, "NaslovTekst", &screen, {0, 2.6f, 0}, "Zbirko", 1.6f,
-                               build::Palette::ink, 5);
+    auto& title = build::label(world, "NaslovTekst", &screen, {0, 2.7f, 0}, "Zbirko", 1.9f, build::kInk, 5);
+    title.label()->font = "fonts/ZbirkoSans-Bold.ttf";
     title.label()->outlineColor = build::Palette::white;
-    title.label()->outlineWidth = 0.08f;
-    auto& status = build::label(world, "StatusTekst", &screen, {0, 1.0f, 0}, "Math adventures with dinosaurs",
-                                0.6f, build::Palette::ink, 5);
-    build::button(world, "PlayDugme", &screen, {-2.6f, -1.4f, 0}, {4.2f, 1.6f}, "Play", build::Palette::green);
-    build::button(world, "IzlazDugme", &screen, {2.6f, -1.4f, 0}, {4.2f, 1.6f}, "Quit", build::Palette::orange);
+    title.label()->outlineWidth = 0.1f;
+    auto& status = build::label(world, "StatusTekst", &screen, {0, 1.1f, 0}, "Math adventures with dinosaurs",
+                                0.62f, build::kInk, 5);
+    status.label()->outlineColor = build::Palette::white;
+    status.label()->outlineWidth = 0.06f;
+    build::button(world, "PlayDugme", &screen, {-2.5f, -3.45f, 0}, {4.2f, 1.6f}, "Play", build::Palette::green)
+        .label()->font = "fonts/ZbirkoSans-Bold.ttf";
+    build::button(world, "IzlazDugme", &screen, {2.5f, -3.45f, 0}, {4.2f, 1.6f}, "Quit", build::Palette::orange)
+        .label()->font = "fonts/ZbirkoSans-Bold.ttf";
     screen.add<PlaceholderEkran>().Status = &status;
 }
 
 void buildPlaceholder(World& world, int scene) {
-    background(world, build::Palette::sky);
+    backdrop(world);
     build::label(world, "StatusTekst", nullptr, {0, 0, 0}, "Scene " + std::to_string(scene) + " is not built yet",
                  0.7f, build::Palette::ink, 5);
 }
