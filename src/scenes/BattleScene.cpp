@@ -12,7 +12,6 @@
 #include "foundation/ButtonLook.hpp"
 #include "equations/EquationObjects.hpp"
 #include "equations/GeneratorJednacine.hpp"
-#include "menus/PlaceholderMeni.hpp"
 #include "menus/UcitajSta.hpp"
 #include "scenes/BattleFigures.hpp"
 #include "scenes/BattleScreens.hpp"
@@ -456,23 +455,6 @@ void buildIntermediate(World& world) {
     build::shape(world, "Nebo", nullptr, {0, 0, 20}, {40, 24}, {205, 232, 250, 255},
                  Sprite::Shape::Rectangle, -100);
     world.create("UcitajSta").add<UcitajSta>();
-}
-
-void buildMenuPlaceholder(World& world) {
-    GameObject& oblaci = buildOblaci(world);
-    build::shape(world, "Nebo", nullptr, {0, 0, 20}, {40, 24}, Palette::sky,
-                 Sprite::Shape::Rectangle, -100);
-    build::shape(world, "Trava", nullptr, {0, -4.2f, 20}, {40, 3.6f}, Palette::grass,
-                 Sprite::Shape::Rectangle, -99);
-    GameObject& screen = world.create("PrivremeniMeni");
-    build::label(world, "StatusTekst", &screen, {0, 2.2f, 0},
-                 "The menu and the level map are on their way.", 0.7f, Palette::ink, 5);
-    build::label(world, "StatusTekst2", &screen, {0, 1.2f, 0},
-                 "Until then, the battle goes on here.", 0.6f, Palette::ink, 5);
-    build::button(world, "PlayDugme", &screen, {0, -1.2f, 0}, {5, 1.8f}, "Play", Palette::green)
-        .label()
-        ->font = kBold;
-    screen.add<PlaceholderMeni>().Oblaci = &oblaci;
 }
 
 }  // namespace zb::scenes
