@@ -17,6 +17,18 @@ void runLevelStep(int step, Generator& g, void (Generator::*first)(), void (Gene
         (g.*fourth)();
 }
 
+// Draws a subtraction step into a generator with `Umanjenik`, `Umanjilac`, `Rezultat`,
+// `Lazni1` and `Lazni2`.
+template <class Generator>
+void takeSubtraction(Generator& g, Random& random, int step) {
+    SubtractionDraw s = drawSubtraction(random, step);
+    g.Umanjenik = s.minuend;
+    g.Umanjilac = s.subtrahend;
+    g.Rezultat = s.difference;
+    g.Lazni1 = s.wrong1;
+    g.Lazni2 = s.wrong2;
+}
+
 // Draws the factors of a multiplication step into a generator with `Cinilac1`, `Cinilac2`
 // and `Rezultat`, then runs its wrong-answer rule for the factors drawn.
 template <class Generator>

@@ -31,12 +31,7 @@ void NepoznatoOduzimanje::OduzimanjeNivo4() {
 }
 
 void NepoznatoOduzimanje::take(int step) {
-    equations::SubtractionDraw s = equations::drawSubtraction(random(), step);
-    Umanjenik = s.minuend;
-    Umanjilac = s.subtrahend;
-    Rezultat = s.difference;
-    Lazni1 = s.wrong1;
-    Lazni2 = s.wrong2;
+    equations::takeSubtraction(*this, random(), step);
 }
 
 void NepoznatoOduzimanje::PosaljiRezultat() {

@@ -37,13 +37,9 @@ void ObicnoSabOdu::SabiranjeNivo1() {
     DrugiSabirak = random().range(2, 11 - PrviSabirak);
     TreciStoOduzima = random().range(2, PrviSabirak + DrugiSabirak);
     Rezultat = PrviSabirak + DrugiSabirak - TreciStoOduzima;
-    bool c = RandomJe();
-    Lazni1 = Rezultat < 10 && c ? Rezultat + 1 : Rezultat - 1;
-    c = RandomJe();
-    if (c)
-        Lazni2 = Rezultat < 9 ? Rezultat + 2 : Rezultat - 2;
-    else
-        Lazni2 = Rezultat < 2 ? Rezultat + 2 : Rezultat - 2;
+    equations::WrongPair w = equations::wrongSumsUpToTen(random(), Rezultat);
+    Lazni1 = w.wrong1;
+    Lazni2 = w.wrong2;
 }
 
 void ObicnoSabOdu::SabiranjeNivo2() {
@@ -51,10 +47,9 @@ void ObicnoSabOdu::SabiranjeNivo2() {
     DrugiSabirak = random().range(2, 21 - PrviSabirak);
     TreciStoOduzima = random().range(2, PrviSabirak + DrugiSabirak);
     Rezultat = PrviSabirak + DrugiSabirak - TreciStoOduzima;
-    bool c = RandomJe();
-    Lazni1 = Rezultat < 19 && c ? Rezultat + 1 : Rezultat - 1;
-    c = RandomJe();
-    Lazni2 = Rezultat < 18 && c ? Rezultat + 2 : Rezultat - 2;
+    equations::WrongPair w = equations::wrongSumsUpToTwenty(random(), Rezultat);
+    Lazni1 = w.wrong1;
+    Lazni2 = w.wrong2;
 }
 
 void ObicnoSabOdu::SabiranjeNivo3() {

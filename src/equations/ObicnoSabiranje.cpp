@@ -23,23 +23,18 @@ void ObicnoSabiranje::SabiranjeNivo1() {
     PrviSabirak = random().range(1, Rezultat);  // 1 when the sum is 1: "1 + 0"
     DrugiSabirak = Rezultat - PrviSabirak;
     // Both coins are drawn whatever the sum; near the ends they move inwards.
-    bool c = RandomJe();
-    Lazni1 = Rezultat < 10 && c ? Rezultat + 1 : Rezultat - 1;
-    c = RandomJe();
-    if (c)
-        Lazni2 = Rezultat < 9 ? Rezultat + 2 : Rezultat - 2;
-    else
-        Lazni2 = Rezultat < 2 ? Rezultat + 2 : Rezultat - 2;
+    equations::WrongPair w = equations::wrongSumsUpToTen(random(), Rezultat);
+    Lazni1 = w.wrong1;
+    Lazni2 = w.wrong2;
 }
 
 void ObicnoSabiranje::SabiranjeNivo2() {
     Rezultat = random().range(11, 20);
     PrviSabirak = random().range(1, Rezultat);
     DrugiSabirak = Rezultat - PrviSabirak;
-    bool c = RandomJe();
-    Lazni1 = Rezultat < 19 && c ? Rezultat + 1 : Rezultat - 1;
-    c = RandomJe();
-    Lazni2 = Rezultat < 18 && c ? Rezultat + 2 : Rezultat - 2;
+    equations::WrongPair w = equations::wrongSumsUpToTwenty(random(), Rezultat);
+    Lazni1 = w.wrong1;
+    Lazni2 = w.wrong2;
 }
 
 void ObicnoSabiranje::SabiranjeNivo3() {

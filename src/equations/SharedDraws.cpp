@@ -55,6 +55,27 @@ SubtractionDraw drawSubtraction(Random& random, int step) {
     return s;
 }
 
+WrongPair wrongSumsUpToTen(Random& random, int sum) {
+    WrongPair w;
+    bool c = coinFlip(random);
+    w.wrong1 = sum < 10 && c ? sum + 1 : sum - 1;
+    c = coinFlip(random);
+    if (c)
+        w.wrong2 = sum < 9 ? sum + 2 : sum - 2;
+    else
+        w.wrong2 = sum < 2 ? sum + 2 : sum - 2;
+    return w;
+}
+
+WrongPair wrongSumsUpToTwenty(Random& random, int sum) {
+    WrongPair w;
+    bool c = coinFlip(random);
+    w.wrong1 = sum < 19 && c ? sum + 1 : sum - 1;
+    c = coinFlip(random);
+    w.wrong2 = sum < 18 && c ? sum + 2 : sum - 2;
+    return w;
+}
+
 Factors drawFactors(Random& random, int step) {
     Factors f;
     switch (step) {

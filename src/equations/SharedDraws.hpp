@@ -29,6 +29,15 @@ struct SubtractionDraw {
 };
 SubtractionDraw drawSubtraction(Random& random, int step);
 
+// The two wrong sums of addition step 1 (sums 1 to 10) and step 2 (sums 11 to 19): one and
+// two away, turned inwards near the ends of the range. Draws two coins.
+struct WrongPair {
+    int wrong1 = 0;
+    int wrong2 = 0;
+};
+WrongPair wrongSumsUpToTen(Random& random, int sum);
+WrongPair wrongSumsUpToTwenty(Random& random, int sum);
+
 // Factors of multiplication steps 1 to 3 (step 1: b is the special factor, drawn first).
 struct Factors {
     int a = 0;
