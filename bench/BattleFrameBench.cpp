@@ -2,6 +2,8 @@
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
+#include "BenchWorld.hpp"
+
 #include <memory>
 
 #include "engine/Log.hpp"
@@ -17,19 +19,13 @@ namespace zb {
 namespace {
 
 // A battle on level 12 with the panel up, drawn by the software renderer at 1920x1080.
-struct DrawnBattle {
-    MemoryPreferenceStore prefs;
-    Random random{7};
-    Log log;
-    RecordingAudioDevice audio;
-    Resources resources{ZBIRKO_RESOURCE_DIR, log};
-    World world{Services{prefs, random, log, audio, resources}};
+struct DrawnBattle : bench::BenchWorld {
     SDL_Surface* surface;
     SDL_Renderer* renderer;
     std::unique_ptr<SdlRenderer> drawer;
 
     DrawnBattle() {
-        log.setEcho(false);
+        random.seed(7);
         TTF_Init();
         surface = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = SDL_CreateSoftwareRenderer(surface);

@@ -1,4 +1,6 @@
 #include <benchmark/benchmark.h>
+
+#include "BenchWorld.hpp"
 #include <unistd.h>
 
 #include <filesystem>
@@ -14,16 +16,6 @@
 namespace zb {
 namespace {
 
-struct BenchWorld {
-    MemoryPreferenceStore prefs;
-    Random random{1};
-    Log log;
-    RecordingAudioDevice audio;
-    Resources resources{ZBIRKO_RESOURCE_DIR, log};
-    World world{Services{prefs, random, log, audio, resources}};
-    BenchWorld() { log.setEcho(false); }
-};
-
 class Counter : public Behaviour {
 public:
     int hits = 0;
@@ -33,7 +25,7 @@ public:
 };
 
 void MessageToObjectWithThreeBehaviours(benchmark::State& state) {
-    BenchWorld b;
+    bench::BenchWorld b;
     auto& o = b.world.create("Enemy");
     o.add<Counter>();
     o.add<Counter>();
@@ -44,7 +36,7 @@ void MessageToObjectWithThreeBehaviours(benchmark::State& state) {
 BENCHMARK(MessageToObjectWithThreeBehaviours);
 
 void FindAmong500Objects(benchmark::State& state) {
-    BenchWorld b;
+    bench::BenchWorld b;
     for (int i = 0; i < 500; ++i) b.world.create("Neprijatelj" + std::to_string(i));
     int i = 0;
     for (auto _ : state) {
@@ -63,7 +55,7 @@ public:
 };
 
 void FrameOf300ObjectsWith60Walkers(benchmark::State& state) {
-    BenchWorld b;
+    bench::BenchWorld b;
     auto controller = std::make_shared<AnimatorController>();
     Clip walk;
     walk.name = "Hodaj";

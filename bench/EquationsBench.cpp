@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "BenchWorld.hpp"
+
 #include "app/EquationsCommand.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
@@ -17,18 +19,11 @@ namespace {
 
 // A battle's equation controller with all four operations on a late Hard level, where
 // every variant and generator comes up.
-struct EquationWorld {
-    MemoryPreferenceStore prefs;
-    Random random{1};
-    Log log;
-    RecordingAudioDevice audio;
-    Resources resources{ZBIRKO_RESOURCE_DIR, log};
-    World world{Services{prefs, random, log, audio, resources}};
+struct EquationWorld : bench::BenchWorld {
     GameObject& object = world.create(names::GeneratorJednacine);
     GeneratorJednacine* generator = nullptr;
 
     EquationWorld() {
-        log.setEcho(false);
         EquationChoices choices;
         choices.tier = 3;
         choices.level = 45;

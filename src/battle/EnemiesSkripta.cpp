@@ -243,18 +243,7 @@ void EnemiesSkripta::frame() {
     }
 }
 
-GameObject* EnemiesSkripta::DamagePrvi() const {
-    GameObject* best = nullptr;
-    float bestX = kBezMete;
-    for (GameObject* c : gameObject().children()) {
-        float x = c->position().x;
-        if (x < bestX) {
-            best = c;
-            bestX = x;
-        }
-    }
-    return best;
-}
+GameObject* EnemiesSkripta::DamagePrvi() const { return front(kBezMete); }
 
 void EnemiesSkripta::Pogodio() {
     if (GameObject* meta = DamagePrvi()) {

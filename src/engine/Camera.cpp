@@ -14,27 +14,25 @@ float Camera::pixelsPerUnit() const { return viewportPixelHeight() / (2.0f * hal
 
 float Camera::halfWidth() const { return viewportPixelWidth() / pixelsPerUnit() / 2.0f; }
 
+Vec2 Camera::viewportTopLeft() const {
+    return {screen_.x * viewport_.x, screen_.y * (1.0f - viewport_.y - viewport_.h)};
+}
+
 Vec2 Camera::screenToWorld(Vec2 pixel) const {
-    float left = screen_.x * viewport_.x;
-    float top = screen_.y * (1.0f - viewport_.y - viewport_.h);
+    Vec2 c = viewportTopLeft() + Vec2{viewportPixelWidth(), viewportPixelHeight()} * 0.5f;
     float ppu = pixelsPerUnit();
-    float cx = left + viewportPixelWidth() / 2.0f;
-    float cy = top + viewportPixelHeight() / 2.0f;
-    return {position.x + (pixel.x - cx) / ppu, position.y - (pixel.y - cy) / ppu};
+    return {position.x + (pixel.x - c.x) / ppu, position.y - (pixel.y - c.y) / ppu};
 }
 
 Vec2 Camera::worldToScreen(Vec2 world) const {
-    float left = screen_.x * viewport_.x;
-    float top = screen_.y * (1.0f - viewport_.y - viewport_.h);
+    Vec2 c = viewportTopLeft() + Vec2{viewportPixelWidth(), viewportPixelHeight()} * 0.5f;
     float ppu = pixelsPerUnit();
-    float cx = left + viewportPixelWidth() / 2.0f;
-    float cy = top + viewportPixelHeight() / 2.0f;
-    return {cx + (world.x - position.x) * ppu, cy - (world.y - position.y) * ppu};
+    return {c.x + (world.x - position.x) * ppu, c.y - (world.y - position.y) * ppu};
 }
 
 bool Camera::insideViewport(Vec2 pixel) const {
-    float left = screen_.x * viewport_.x;
-    float top = screen_.y * (1.0f - viewport_.y - viewport_.h);
+    Vec2 corner = viewportTopLeft();
+    float left = corner.x, top = corner.y;
     return pixel.x >= left && pixel.x <= left + viewportPixelWidth() && pixel.y >= top &&
            pixel.y <= top + viewportPixelHeight();
 }

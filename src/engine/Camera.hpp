@@ -29,6 +29,7 @@ public:
     bool insideViewport(Vec2 pixel) const;
 
 private:
+    Vec2 viewportTopLeft() const;  // in screen pixels
     float viewportPixelWidth() const { return screen_.x * viewport_.w; }
     float viewportPixelHeight() const { return screen_.y * viewport_.h; }
 
