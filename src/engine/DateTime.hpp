@@ -14,6 +14,9 @@ public:
 
     static std::int64_t nowUtcTicks();
     static std::int64_t fromUnixSeconds(double seconds);
+    // The ticks of a universal calendar date and time (year 1 to 9999).
+    static std::int64_t fromCivilUtc(int year, int month, int day, int hour = 0, int minute = 0,
+                                     int second = 0);
 
     static std::string encodeLocal(std::int64_t utcTicks);
     // Ticks of a stored text, or nullopt for text that is not such a value.
@@ -24,6 +27,12 @@ public:
     };
     // The local calendar parts of a moment.
     static Parts localParts(std::int64_t utcTicks);
+
+    static bool isLeapYear(int year);
+    static int daysInMonth(int year, int month);  // 0 for a month outside 1..12
+    // A "month/day/year" text (whole numbers, no signs) that names a real calendar day from
+    // year 1 to 9999; nullopt otherwise (30 February, 13/1/2000, "2/x/2000").
+    static std::optional<Parts> parseMonthDayYear(const std::string& text);
 };
 
 }  // namespace zb

@@ -21,12 +21,16 @@ public:
     }
     void deleteKey(const std::string& key) override { entries_.erase(key); }
     void save() override {}
+    bool savingWorks() const override { return savingWorks_; }
+    // Lets a test play a store whose storage refuses to work.
+    void setSavingWorks(bool works) { savingWorks_ = works; }
 
     const std::map<std::string, Entry>& entries() const { return entries_; }
     void clear() { entries_.clear(); }
 
 private:
     std::map<std::string, Entry> entries_;
+    bool savingWorks_ = true;
 };
 
 }  // namespace zb

@@ -23,6 +23,8 @@ public:
     virtual void save() = 0;
     // Called once at the end of every frame: commits that frame's changes together.
     virtual void commitFrame() {}
+    // False while changes cannot reach durable storage (they are kept and retried meanwhile).
+    virtual bool savingWorks() const { return true; }
 };
 
 }  // namespace zb

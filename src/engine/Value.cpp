@@ -1,12 +1,19 @@
 #include "engine/Value.hpp"
 
+#include <climits>
 #include <cstdio>
 
 namespace zb {
 
 int Value::asInt() const {
     if (auto* v = std::get_if<int>(&data_)) return *v;
-    if (auto* v = std::get_if<float>(&data_)) return static_cast<int>(*v);
+    if (auto* v = std::get_if<float>(&data_)) {
+        // Out of range the cast is undefined: hold at the int limits, NaN as 0.
+        if (!(*v == *v)) return 0;
+        if (*v >= 2147483647.0f) return INT_MAX;
+        if (*v <= -2147483648.0f) return INT_MIN;
+        return static_cast<int>(*v);
+    }
     if (auto* v = std::get_if<bool>(&data_)) return *v ? 1 : 0;
     return 0;
 }

@@ -6,30 +6,18 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <random>
 
 #include "engine/Log.hpp"
 #include "engine/MemoryPreferenceStore.hpp"
-#include "engine/SqlitePreferenceStore.hpp"
+#include "platform/StoreFixture.hpp"
+#include "platform/sqlite/SqlitePreferenceStore.hpp"
 
 namespace zb {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        path = fs::temp_directory_path() / ("zbirko-prefs-" + std::to_string(::getpid()) + "-" +
-                                            std::to_string(std::random_device{}()));
-        fs::create_directories(path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    std::string file(const char* name) const { return (path / name).string(); }
-};
+using storetest::TempDir;
 
 // The contract both stores keep.
 void checkContract(PreferenceStore& s) {
@@ -124,38 +112,22 @@ TEST(PreferenceStore, AnUnwritableFolderStillGivesAWorkingStore) {
     s.commitFrame();
     s.save();
     EXPECT_EQ(s.getInt("Tezina"), 1);
-    EXPECT_TRUE(log.contains("changes will not be kept"));
+    EXPECT_TRUE(log.contains("changes are kept in memory for this launch"));
 }
 
 TEST(PreferenceStore, AKilledProcessLosesNoCommittedFrame) {
     TempDir dir;
     std::string path = dir.file("prefs.db");
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(fds[0]);
-        Log log;
-        log.setEcho(false);
-        SqlitePreferenceStore s(path, log);
-        for (int frame = 1;; ++frame) {
-            s.setInt("frame", frame);
-            for (int k = 0; k < 20; ++k) s.setInt("Tacni" + std::to_string(k), frame * 100 + k);
-            s.setString("VremeKadUsao", std::string(200, static_cast<char>('a' + frame % 26)));
-            s.commitFrame();
-            if (::write(fds[1], &frame, sizeof frame) != sizeof frame) ::_exit(3);
-        }
-    }
-    ::close(fds[1]);
+    storetest::FrameWriter writer(path, [](SqlitePreferenceStore& s, int frame) {
+        s.setInt("frame", frame);
+        for (int k = 0; k < 20; ++k) s.setInt("Tacni" + std::to_string(k), frame * 100 + k);
+        s.setString("VremeKadUsao", std::string(200, static_cast<char>('a' + frame % 26)));
+        s.commitFrame();
+    });
+    ASSERT_TRUE(writer.started());
     int last = 0, got = 0;
-    while (last < 150 && ::read(fds[0], &got, sizeof got) == sizeof got) last = got;
-    ::kill(child, SIGKILL);
-    while (::read(fds[0], &got, sizeof got) == sizeof got) last = got;  // drain what it reported
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFSIGNALED(status));
+    while (last < 150 && writer.next(got)) last = got;
+    ASSERT_TRUE(writer.kill(last));  // drains what it reported
 
     Log log;
     log.setEcho(false);

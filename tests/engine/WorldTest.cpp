@@ -93,6 +93,94 @@ TEST(World, LifecycleMomentsOfASceneAndOfAnObjectThatStartsInactive) {
     EXPECT_EQ(j, (std::vector<std::string>{"b.start", "a.frame", "b.frame"}));  // starts come first
 }
 
+// Switches another object of its scene on while the scene loads, as a screen that hands over
+// to the next one does.
+class SwitchesOn : public Behaviour {
+public:
+    std::string target;
+    explicit SwitchesOn(std::string t) : target(std::move(t)) {}
+    void loaded() override {
+        for (GameObject* o : world().findAll(target, true)) o->setActive(true);
+    }
+};
+
+TEST(World, AnObjectSwitchedOnWhileItsSceneLoadsIsLoadedAndEnabledOnce) {
+    TestWorld t;
+    std::vector<std::string> j;
+    t.world.setSceneBuilder([&](World& w, int) {
+        w.create("Gate").add<SwitchesOn>("Loader");
+        auto& loader = w.create("Loader");
+        loader.add<Journal>(j, "loader");
+        loader.setActive(false);
+        w.create("Plain").add<Journal>(j, "plain");
+    });
+    t.world.loadSceneNow(0);
+    EXPECT_EQ(j, (std::vector<std::string>{"loader.loaded", "loader.enabled", "plain.loaded",
+                                           "plain.enabled"}));
+}
+
+TEST(TextFields, ATapFocusesAFieldAndTheFrameKeysTypeIntoIt) {
+    TestWorld t;
+    auto field = [&](const char* name, float x) -> GameObject& {
+        GameObject& o = t.world.create(name);
+        o.localPosition = {x, 0, 0};
+        o.addTouchTarget({2, 1});
+        TextField& f = o.addTextField();
+        f.digitsOnly = true;
+        f.maxLength = 4;
+        return o;
+    };
+    GameObject& month = field("MonthField", -3);
+    GameObject& year = field("YearField", 3);
+    GameObject& key = t.world.create("Key1Dugme");
+    key.localPosition = {0, -3, 0};
+    key.addTouchTarget({1, 1});
+    std::vector<std::string> changes;
+    year.textField()->onChanged = [&](const std::string& s) { changes.push_back(s); };
+
+    t.world.input().typedText = "7";  // no field has the focus yet
+    t.frames(1);
+    EXPECT_EQ(month.textField()->text, "");
+
+    t.touchBegin(t.screenPointOf(year));
+    t.touchEnd(t.screenPointOf(year));
+    EXPECT_EQ(t.world.focusedTextField(), &year);
+    t.world.input().typedText = "2a01x99";  // letters are dropped, the length is capped
+    t.frames(1);
+    EXPECT_EQ(year.textField()->text, "2019");
+    EXPECT_EQ(changes, std::vector<std::string>{"2019"});
+
+    // A tap on a button keeps the focus (an on-screen pad types into the field).
+    t.tap(key);
+    EXPECT_EQ(t.world.focusedTextField(), &year);
+    t.world.input().keysReleased.push_back("Backspace");
+    t.frames(1);
+    EXPECT_EQ(year.textField()->text, "201");
+
+    // A tap on another field moves the focus; a tap on nothing takes it away.
+    t.tap(month);
+    EXPECT_EQ(t.world.focusedTextField(), &month);
+    EXPECT_FALSE(year.textField()->focused);
+    t.touchBegin({1900, 20});
+    EXPECT_EQ(t.world.focusedTextField(), nullptr);
+
+    // A hidden field loses the focus.
+    t.tap(month);
+    month.setActive(false);
+    t.frames(1);
+    EXPECT_FALSE(month.textField()->focused);
+}
+
+TEST(TextFields, EraseTakesTheLastWholeCharacter) {
+    TextField f;
+    f.setText("a\xC3\xA9");  // "aé"
+    f.erase();
+    EXPECT_EQ(f.text, "a");
+    f.erase();
+    f.erase();
+    EXPECT_EQ(f.text, "");
+}
+
 class Sequencer : public Behaviour {
 public:
     std::vector<std::string> steps;

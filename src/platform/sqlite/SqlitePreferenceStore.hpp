@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,11 +15,16 @@ class Log;
 
 // The durable store: SQLite in WAL mode. Reads come from an in-memory copy; the changes of
 // a frame are committed together at its end, so a killed process loses at most that frame.
+//
+// Only real damage (not a database, a failed integrity check, a table of the wrong shape) moves
+// the file aside. Any other failure to open (full disk, read-only folder, I/O error, another
+// running copy) keeps the file in place and runs in memory for this launch. A journal that does
+// not belong to the store (its identity is mirrored in "prefs.db.id") is moved aside unreplayed.
 class SqlitePreferenceStore : public PreferenceStore {
 public:
-    // Opens or creates the file. A damaged or unreadable file is moved aside and a fresh
-    // store is created; if even that fails the store keeps working in memory only.
-    SqlitePreferenceStore(const std::string& path, Log& log);
+    using Clock = std::function<double()>;  // seconds, monotonic
+
+    SqlitePreferenceStore(const std::string& path, Log& log, Clock clock = {});
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
@@ -32,23 +39,43 @@ public:
     void deleteKey(const std::string& key) override;
     void save() override;
     void commitFrame() override;
+    bool savingWorks() const override { return db_ != nullptr && !failing_; }
 
     bool durable() const { return db_ != nullptr; }
     size_t pendingChanges() const { return dirty_.size(); }
 
+    // After a failed commit the next attempt waits this long.
+    static constexpr double kRetrySeconds = 5.0;
+
 private:
-    bool open();
-    bool loadAll();
+    enum class Outcome { Open, Damaged, Unavailable };
+
+    Outcome open(std::string& reason);
+    Outcome checkSchema(std::string& reason, bool create);
+    void readWhatCanBeRead();
+    Outcome loadAll(std::string& reason);
+    void markOpened();
+    void checkJournal();
+    void writeIdentity();
+    bool commitNow();
     void close();
     void moveAside(const std::string& reason);
+    bool lockFolder();
     bool exec(const char* sql);
+    Outcome classify(int code, std::string& reason, const std::string& what);
 
     std::string path_;
     Log& log_;
+    Clock clock_;
     sqlite3* db_ = nullptr;
+    int lockFd_ = -1;
     MemoryPreferenceStore cache_;
     // Key -> new value, or nullopt for a deletion.
     std::map<std::string, std::optional<MemoryPreferenceStore::Entry>> dirty_;
+    bool failing_ = false;
+    std::string failCause_;
+    double nextAttempt_ = 0;
+    std::string identity_;  // last text written to the side file
 };
 
 }  // namespace zb
