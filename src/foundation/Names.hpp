@@ -20,6 +20,8 @@ inline constexpr const char* VideoReklame = "VideoReklame";
 inline constexpr const char* PozadinskaPrvaScena = "PozadinskaPrvaScena";
 inline constexpr const char* PozadinskaGlavnaScena = "PozadinskaGlavnaScena";
 inline constexpr const char* Komunikacija = "Komunikacija";
+// The answer buttons of the panel, left to right (slots 0 to 2).
+inline constexpr const char* AnswerButtons[3] = {"DugmeLevo", "DugmeSredina", "DugmeDesno"};
 }  // namespace zb::names
 
 // Sound messages and the numbers they carry.

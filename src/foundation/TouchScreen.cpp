@@ -32,6 +32,14 @@ void TouchScreen::AnimateButton(GameObject* btn, int Onoff) {
     }
 }
 
+void TouchScreen::runTouchLoopOrBack(const std::function<void()>& back) {
+    if (world().input().takeBackReleased()) {
+        back();
+        return;
+    }
+    runTouchLoop();
+}
+
 void TouchScreen::runTouchLoop() {
     const Input& input = world().input();
     if (input.touchBegan) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/Behaviour.hpp"
@@ -21,6 +22,9 @@ public:
 protected:
     // Runs the loop on this frame's input; call it first in frame().
     void runTouchLoop();
+    // For a screen the back key leaves: `back` when the key was released this frame (the
+    // touches wait for the next one), the loop otherwise. Call it as the whole of frame().
+    void runTouchLoopOrBack(const std::function<void()>& back);
     // The finger was lifted over the button it went down on.
     virtual void buttonReleased(const std::string& name) = 0;
     // One screen plays the click for every object, whatever its name.
