@@ -14,6 +14,7 @@
 #include "equations/GeneratorJednacine.hpp"
 #include "foundation/Names.hpp"
 #include "foundation/PrefKeys.hpp"
+#include "foundation/PrefRanges.hpp"
 #include "progress/LevelCleared.hpp"
 
 namespace zb {
@@ -57,14 +58,15 @@ struct Podesavanje {
     float razmakNaVreme;
 };
 
-Podesavanje podesavanje(int tezina) {
-    if (tezina == 1)
-        return {&EnemiesSkripta::BrojNeprijateljaEasy, &EnemiesSkripta::VremeEasy, 0.7f, 10.0f,
-                10.0f};
-    if (tezina == 2)
-        return {&EnemiesSkripta::BrojNeprijateljaMedium, &EnemiesSkripta::VremeMedium, 0.8f, 9.0f,
-                9.0f};
-    return {&EnemiesSkripta::BrojNeprijateljaHard, &EnemiesSkripta::VremeHard, 1.1f, 8.0f, 7.0f};
+// What each stored tier sets, in one table; a value outside 1 to 3 plays as Hard.
+const Podesavanje kPodesavanja[] = {
+    {&EnemiesSkripta::BrojNeprijateljaEasy, &EnemiesSkripta::VremeEasy, 0.7f, 10.0f, 10.0f},
+    {&EnemiesSkripta::BrojNeprijateljaMedium, &EnemiesSkripta::VremeMedium, 0.8f, 9.0f, 9.0f},
+    {&EnemiesSkripta::BrojNeprijateljaHard, &EnemiesSkripta::VremeHard, 1.1f, 8.0f, 7.0f},
+};
+
+const Podesavanje& podesavanje(int tezina) {
+    return tezina == 1 || tezina == 2 ? kPodesavanja[tezina - 1] : kPodesavanja[2];
 }
 
 void setWorldX(GameObject& o, float x) {
@@ -99,8 +101,8 @@ void EnemiesSkripta::start() {
     if (Devojka) Devojka->setActive(!decko);
     if (Progress) MrdajProgresKa = Progress->localPosition;
 
-    tezina = prefs().getInt(keys::Tezina);
-    Nivo = prefs().has(keys::TrenutniNivo) ? prefs().getInt(keys::TrenutniNivo) - 1 : 0;
+    tezina = prefs::readInt(prefs(), keys::Tezina, log());
+    Nivo = prefs().has(keys::TrenutniNivo) ? prefs::readInt(prefs(), keys::TrenutniNivo, log()) - 1 : 0;
     // The tables hold levels 1 to 60 (the map offers no others); anything else plays as the
     // nearest of them rather than reading past a table.
     if (Nivo < 0) Nivo = 0;
@@ -143,7 +145,7 @@ bool EnemiesSkripta::postavi(GameObject* store, float& x0, float razmak, float b
 }
 
 void EnemiesSkripta::napraviObicanTalas() {
-    Podesavanje p = podesavanje(tezina);
+    const Podesavanje& p = podesavanje(tezina);
     GameObject* stores[3] = {HolderEnemies1, HolderEnemies2, HolderEnemies3};
     float x0 = kPrviX;
     int n = (*p.broj)[static_cast<size_t>(Nivo)];
@@ -181,7 +183,7 @@ void EnemiesSkripta::napraviObicanTalas() {
 }
 
 void EnemiesSkripta::napraviTalasNaVreme() {
-    Podesavanje p = podesavanje(tezina);
+    const Podesavanje& p = podesavanje(tezina);
     TrenutnoVreme = (*p.vreme)[static_cast<size_t>(indeksNaVreme(Nivo))];
     GameObject* stores[3] = {HolderEnemies1, HolderEnemies2, HolderEnemies3};
     float x0 = kPrviX;

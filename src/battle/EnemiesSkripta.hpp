@@ -7,6 +7,8 @@
 #include "engine/Material.hpp"
 #include "engine/Math.hpp"
 #include "engine/ObjectRef.hpp"
+#include "foundation/Session.hpp"
+#include "foundation/WaveCalls.hpp"
 
 namespace zb {
 
@@ -17,7 +19,7 @@ struct Label;
 // The wave controller on "EnemiesKontroler". The enemies of the wave are its direct children:
 // it builds the wave, fires the hero's bullet at the front enemy, moves the progress marker,
 // runs the countdown of timed levels and decides win and loss.
-class EnemiesSkripta : public Behaviour {
+class EnemiesSkripta : public Behaviour, public WaveCalls {
 public:
     // Set with the scene.
     GameObject* Decko = nullptr;    // the boy hero
@@ -60,7 +62,7 @@ public:
     double VremePocetnoCount = 0.0;
     double VremePoziva = 0.0;
 
-    static inline bool IzMape = false;
+    static inline bool& IzMape = Session::current().IzMape;
 
     // Enemies per level (entry i for level i+1) and seconds of the timed levels 3, 7, 13, ...
     static const std::array<int, 66> BrojNeprijateljaEasy, BrojNeprijateljaMedium,
@@ -78,12 +80,12 @@ public:
     void frame() override;
 
     // Called by the answer panel.
-    void Pogodio();
-    void Stani();
-    void Kreni();
-    void Ozivi();
-    void PoceoPauzu() { VremePocetakPauze = time(); }
-    void ZavrshioPauzu() { VremeUPauzi += time() - VremePocetakPauze; }
+    void Pogodio() override;
+    void Stani() override;
+    void Kreni() override;
+    void Ozivi() override;
+    void PoceoPauzu() override { VremePocetakPauze = time(); }
+    void ZavrshioPauzu() override { VremeUPauzi += time() - VremePocetakPauze; }
 
     void PomeriBlize() { dovediDoIvice(); }
     void PomeriNazad() { dovediDoIvice(); }

@@ -6,6 +6,7 @@
 #include "engine/World.hpp"
 #include "foundation/Names.hpp"
 #include "foundation/PrefKeys.hpp"
+#include "foundation/PrefRanges.hpp"
 
 namespace zb {
 
@@ -27,9 +28,9 @@ GamePlayKontroler::GamePlayKontroler() {
 
 void GamePlayKontroler::start() {
     send(names::HolderZvuci, "PotraziPozadinsku2");
-    tezina = prefs().getInt(keys::Tezina);
-    TrenutniNivo = prefs().getInt(keys::TrenutniNivo);
-    OtkljucanoDo = prefs().getInt(keys::OtkljucanoDo(tezina));
+    tezina = prefs::readInt(prefs(), keys::Tezina, log());
+    TrenutniNivo = prefs::readInt(prefs(), keys::TrenutniNivo, log());
+    OtkljucanoDo = prefs::readInt(prefs(), keys::OtkljucanoDo(tezina), log());
     if (Neprijatelji) Neprijatelji->setActive(true);
 }
 

@@ -1,5 +1,6 @@
 #include "battle/PauzaEkranSkripta.hpp"
 
+#include "engine/Animator.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/PreferenceStore.hpp"
 #include "engine/World.hpp"
@@ -20,9 +21,17 @@ void PauzaEkranSkripta::enabled() {
     send(names::GameplayKontroler, "UkljuciVinjetu");
     if (MuzikaOffIcon) MuzikaOffIcon->setActive(!SettingsMeni::Muzika);
     if (ZvuciOffIcon) ZvuciOffIcon->setActive(!SettingsMeni::Zvuci);
+    brzine_.clear();
+    for (Animator* a : MirujuUPauzi) {
+        brzine_.push_back(a->speed);
+        a->speed = 0.0f;
+    }
 }
 
 void PauzaEkranSkripta::disabled() {
+    for (size_t i = 0; i < MirujuUPauzi.size() && i < brzine_.size(); ++i)
+        MirujuUPauzi[i]->speed = brzine_[i];
+    brzine_.clear();
     if (GameObject* k = find(names::GameplayKontroler)) k->send("IskljuciVinjetu", {}, true);
 }
 

@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Session.hpp"
 #include "foundation/TouchScreen.hpp"
+#include "foundation/WaveCalls.hpp"
 
 namespace zb {
 
 class Animator;
-class EnemiesSkripta;
 class GameObject;
 struct Label;
 struct TouchTarget;
@@ -41,6 +42,10 @@ class UporedjivanjeDeljenje;
 // Scene references are wired by the battle scene and start null or empty.
 class GeneratorJednacine : public TouchScreen {
 public:
+    // The operations, as in `pomOperation`, and the variants of a question.
+    static constexpr int kSabiranje = 0, kOduzimanje = 1, kMnozenje = 2, kDeljenje = 3;
+    enum class Varijanta { Obicno, Decimalno, Umetnuto, Inverzno, Uporedjivanje, TriDela, Kombinacija };
+
     int TrenutniNivo = 0;
     Label* rez11 = nullptr;
     Label* rez22 = nullptr;
@@ -54,10 +59,10 @@ public:
     int BrojPromashaja = 0;
     bool PromashioTrenutni = false;
     bool prikazaoDrugu = false;
-    EnemiesSkripta* Neprijatelji = nullptr;
-    static inline bool Pauza = false;
+    WaveCalls* Neprijatelji = nullptr;  // the wave controller
+    static inline bool& Pauza = Session::current().Pauza;
     GameObject* PauzaEkran = nullptr;
-    static inline bool PrivremenoMrtav = false;
+    static inline bool& PrivremenoMrtav = Session::current().PrivremenoMrtav;
     GameObject* LikAnim = nullptr;  // the boy and the girl; their controllers take "GirlShoot"
     GameObject* Lik2Anim = nullptr;
     std::vector<TouchTarget*> Dugmici;
@@ -103,11 +108,11 @@ public:
     bool Umetni = false;         // ... missing term
 
     // Read by every generator; set at each battle start.
-    static inline int Tezina = 2;  // 0 Easy, 1 Normal, 2 Hard
-    static inline int TezinaSabiranje = 0;
-    static inline int TezinaOduzimanje = 0;
-    static inline int TezinaMnozenje = 2;
-    static inline int TezinaDeljenje = 2;
+    static inline int& Tezina = Session::current().Tezina;  // 0 Easy, 1 Normal, 2 Hard
+    static inline int& TezinaSabiranje = Session::current().TezinaSabiranje;
+    static inline int& TezinaOduzimanje = Session::current().TezinaOduzimanje;
+    static inline int& TezinaMnozenje = Session::current().TezinaMnozenje;
+    static inline int& TezinaDeljenje = Session::current().TezinaDeljenje;
 
     bool Pogodio = true;
     std::array<std::string, 4> DostupneOperacije;  // sequence names of the enabled operations
@@ -147,6 +152,8 @@ private:
     void PromashioJednacinu();
     void PromashioJe();
     void PokaziTacan();
+    // Shows the red rim on the button of a wrong answer (-1: on none).
+    void OznaciPogresan(int slot);
     void PauzirajBitku();
     void PodesiGore(bool gore);
     void UkljuciDugmice(bool ukljuci);
@@ -162,11 +169,13 @@ private:
     Sequence Pucanj();
     Sequence Pobeda();
 
-    Sequence Sabiranje0();
-    Sequence Oduzimanje0();
-    Sequence Mnozenje0();
-    Sequence Deljenje0();
-    bool wired(const void* generator, const char* field);
+    // One question of an operation: picks the variant, runs its generator.
+    Sequence PostaviPitanje(int operation);
+    Varijanta IzaberiVarijantu(int operation);
+    void Generisi(int operation, Varijanta variant);
+
+    static constexpr const char* kTacanOdgovor = "TacanOdgovor";
+    static constexpr const char* kPodigniMatematiku = "PodigniMatematiku";
 };
 
 }  // namespace zb

@@ -22,10 +22,6 @@ struct BattleSceneFixture {
     EnemiesSkripta* wave = nullptr;
 
     BattleSceneFixture(int tier, int level) {
-        GeneratorJednacine::Pauza = false;
-        GeneratorJednacine::PrivremenoMrtav = false;
-        LevelCleared::brojZvezdica = 0;
-        SettingsMeni::Zvuci = true;
         t.prefs.setInt(keys::Tezina, tier);
         t.prefs.setInt(keys::TrenutniNivo, level);
         t.prefs.setString(keys::Sabiranje, "a");

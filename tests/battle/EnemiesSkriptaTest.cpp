@@ -87,7 +87,7 @@ TEST(EnemiesSkripta, TimedEasyLevelThreeCountsDownFromThirtySeconds) {
     EXPECT_NEAR(f.wave->TrenutnoVreme, 20.0, 0.05);
 }
 
-TEST(EnemiesSkripta, ALevelOutsideTheMapPlaysAsTheNearestOne) {
+TEST(EnemiesSkripta, ALevelOutsideTheMapPlaysAsLevelOne) {
     WaveFixture none;
     none.start(2, 0);
     EXPECT_EQ(none.wave->Nivo, 0);
@@ -95,9 +95,10 @@ TEST(EnemiesSkripta, ALevelOutsideTheMapPlaysAsTheNearestOne) {
 
     WaveFixture beyond;
     beyond.kinds[0] = beyond.kinds[1] = beyond.kinds[2] = std::string(40, 'd');
-    beyond.start(2, 99);
-    EXPECT_EQ(beyond.wave->Nivo, 59);
-    EXPECT_EQ(beyond.enemies().size(), 36u);  // 35 and the last boss
+    beyond.start(2, 99);  // a damaged store: read as level 1, as every other reader does
+    EXPECT_EQ(beyond.wave->Nivo, 0);
+    EXPECT_EQ(beyond.enemies().size(), 3u);
+    EXPECT_TRUE(beyond.t.log.contains("stored TrenutniNivo = 99 is outside 1..60; read as 1"));
 }
 
 TEST(EnemiesSkripta, TimedWaveFallsBackToTheThirdStoreThenSkips) {

@@ -62,7 +62,8 @@ TEST(GamePlayKontroler, AWinShowsTheClearedScreenAndUnlocksOnlyFromTheHighestLev
     struct Case {
         int level, unlocked, stored;
     };
-    for (Case c : {Case{7, 7, 8}, Case{3, 7, 7}, Case{60, 60, 61}}) {
+    // A damaged store's level 1000 plays as level 1 and unlocks level 2, never 1001.
+    for (Case c : {Case{7, 7, 8}, Case{3, 7, 7}, Case{60, 60, 61}, Case{1000, 1000, 2}}) {
         OutcomeFixture f(2, c.level, c.unlocked);
         f.t.world.send("GameplayKontroler", "UkljuciMatematiku", 3);
         f.t.world.send("GameplayKontroler", "Pobedio");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "battle/BattleSceneFixture.hpp"
 
 namespace zb {
@@ -49,6 +51,14 @@ TEST(AnswerPanel, StarsOfATimedLevelFallWithTheMissesByTier) {
     }
 }
 
+TEST(AnswerPanel, AnswerCountersStopAtTheTop) {
+    BattleSceneFixture f(2, 1);
+    ASSERT_TRUE(f.waitForPanel());
+    f.t.prefs.setInt("Tacni0", INT_MAX);
+    f.tapSlot(f.panel->TacanPozicija);
+    EXPECT_EQ(f.t.prefs.getInt("Tacni0"), INT_MAX);
+}
+
 TEST(AnswerPanel, ARightAnswerShootsCountsAndTakesNoSecondTap) {
     BattleSceneFixture f(2, 1);
     ASSERT_TRUE(f.waitForPanel());
@@ -74,6 +84,12 @@ TEST(AnswerPanel, AWrongAnswerShowsTheRightOneAndCountsOneMissPerEnemy) {
     ASSERT_TRUE(f.answer(false));
     EXPECT_EQ(f.count("PustiZvukDugme:4"), 1);
     EXPECT_TRUE(f.button(f.panel->TacanPozicija)->animation()->isPlaying("TacanOdgovor"));
+    // The pressed button gets the red rim, the others none, until the next equation.
+    int pressed = (f.panel->TacanPozicija + 1) % 3;
+    for (int slot = 0; slot < 3; ++slot)
+        EXPECT_EQ(f.button(slot)->child("Pogresno")->activeSelf(), slot == pressed) << slot;
+    f.t.seconds(1.0);
+    EXPECT_FALSE(f.button(pressed)->child("Pogresno")->activeSelf());
     EXPECT_EQ(f.t.prefs.getInt("Netacni0"), 1);
     EXPECT_EQ(f.panel->BrojPromashaja, 1);
     EXPECT_FALSE(f.wave->LetiMetak);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/PauzaEkranSkripta.hpp"
+#include "engine/Animator.hpp"
 #include "equations/GeneratorJednacine.hpp"
 #include "foundation/ButtonLook.hpp"
 #include "foundation/PrefKeys.hpp"
@@ -8,6 +9,7 @@
 #include "menus/RestartEkranSkripta.hpp"
 #include "menus/SettingsMeni.hpp"
 #include "menus/UcitajSta.hpp"
+#include "scenes/BattleFigures.hpp"
 #include "support/TestWorld.hpp"
 
 namespace zb {
@@ -137,6 +139,33 @@ TEST(PauzaEkranSkripta, ConfirmationDialogsTakeTheBackKeyAndDecliningReturnsToTh
     f.tap("YesRestartDugme");
     EXPECT_TRUE(f.oblaci->activeSelf());
     EXPECT_EQ(UcitajSta::UcitajNivo, 2);
+}
+
+}  // namespace
+}  // namespace zb
+
+namespace zb {
+namespace {
+
+// While paused the game is a still picture: the heroes stop breathing and go on after.
+TEST(PauzaEkranSkripta, HoldsTheGivenAnimationsStillWhilePaused) {
+    TestWorld t;
+    GameObject& junak = t.world.create("Decko");
+    Animator& disanje = junak.addAnimator(figures::heroController());
+    GameObject& pauza = t.world.create("PauzaEkran");
+    pauza.setActive(false);
+    auto& skripta = pauza.add<PauzaEkranSkripta>();
+    skripta.MirujuUPauzi = {&disanje};
+    t.frames(20);
+    pauza.setActive(true);
+    t.frames(1);
+    float y = junak.animationPose().offset.y;
+    t.frames(30);
+    EXPECT_FLOAT_EQ(junak.animationPose().offset.y, y);
+    pauza.setActive(false);
+    t.frames(30);
+    EXPECT_FLOAT_EQ(disanje.speed, 1.0f);
+    EXPECT_NE(junak.animationPose().offset.y, y);
 }
 
 }  // namespace

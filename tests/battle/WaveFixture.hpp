@@ -35,9 +35,6 @@ struct WaveFixture {
     int bosses = 12;
 
     WaveFixture() {
-        GeneratorJednacine::Pauza = false;
-        GeneratorJednacine::PrivremenoMrtav = false;
-        LevelCleared::brojZvezdica = 0;
         t.world.setSceneBuilder([this](World& w, int) { build(w); });
     }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <array>
 #include <cmath>
 #include <string>
@@ -92,6 +94,19 @@ TEST(GeneratorJednacine, StartUpReadsTheStoredChoices) {
     EXPECT_EQ(b.g.PoslednjiRezultat.size(), 4u);
     EXPECT_EQ(b.g.ObSabiranje->gameObject().name(), "ObicnoSabiranje");
     EXPECT_EQ(b.g.UpoDeljenje->gameObject().name(), "UporedjivanjeDeljenje");
+}
+
+TEST(GeneratorJednacine, StoredValuesOutsideTheirRangesStartAsTheDefaults) {
+    Battle b;
+    b.begin({INT_MIN, 1000, "am", {7, -1, 3, INT_MAX}});  // a damaged or hand-edited store
+    EXPECT_EQ(GeneratorJednacine::Tezina, 1);             // Normal
+    EXPECT_EQ(b.g.TrenutniNivo, 1);
+    EXPECT_EQ(GeneratorJednacine::TezinaSabiranje, 0);
+    EXPECT_EQ(GeneratorJednacine::TezinaOduzimanje, 0);
+    EXPECT_EQ(GeneratorJednacine::TezinaMnozenje, 0);
+    EXPECT_EQ(GeneratorJednacine::TezinaDeljenje, 0);
+    EXPECT_EQ(b.g.PoslednjiRezultat.size(), 4u);
+    EXPECT_TRUE(b.t.log.contains("stored Tezina = -2147483648 is outside 1..3; read as 2"));
 }
 
 TEST(GeneratorJednacine, OptionFourIsDecimalOnlyWithItsOperation) {
