@@ -7,7 +7,7 @@
 #include "engine/World.hpp"
 #include "foundation/Names.hpp"
 #include "foundation/PrefKeys.hpp"
-#include "menus/SettingsMeni.hpp"
+#include "foundation/PrefRanges.hpp"
 
 namespace zb {
 
@@ -19,24 +19,24 @@ SkriptaZvuci1::SkriptaZvuci1() {
     on("PustiPoruku", [this] { PustiGovor(random().range(6, 9)); });
     on("PustiPresao", [this](const Value& v) { startSequence("Presao", v); });
     on("BossFight", [this] {
-        if (SettingsMeni::Zvuci) play(BossGovor, JezikID, "boss voice");
+        if (Session::current().Zvuci) play(BossGovor, JezikID, "boss voice");
     });
     on("PotraziPozadinsku1", [this] {
         GameObject* o = find(names::PozadinskaPrvaScena);
         Pozadinska = o ? o->ref() : ObjectRef();
-        TooglePozadinska(SettingsMeni::Muzika);
+        TooglePozadinska(Session::current().Muzika);
     });
     on("PotraziPozadinsku2", [this] {
         GameObject* o = find(names::PozadinskaGlavnaScena);
         Pozadinska2 = o ? o->ref() : ObjectRef();
-        TooglePozadinska(SettingsMeni::Muzika);
+        TooglePozadinska(Session::current().Muzika);
     });
     on("TooglePozadinska", [this](const Value& v) { TooglePozadinska(v.asBool()); });
     defineSequence("Presao", [this](const Value& v) { return Presao(v.asInt()); });
 }
 
 void SkriptaZvuci1::loaded() {
-    if (prefs().has(keys::IDJezik)) JezikID = prefs().getInt(keys::IDJezik);
+    if (prefs().has(keys::IDJezik)) JezikID = prefs::readInt(prefs(), keys::IDJezik, log());
     gameObject().markPersistent();
 }
 
@@ -63,16 +63,16 @@ void SkriptaZvuci1::play(std::vector<AudioSource*>& list, int n, const char* wha
 }
 
 void SkriptaZvuci1::PustiZvuk(int n) {
-    if (SettingsMeni::Zvuci) play(Zvuci, n, "effect");
+    if (Session::current().Zvuci) play(Zvuci, n, "effect");
 }
 
 void SkriptaZvuci1::PustiGovor(int n) {
-    if (!SettingsMeni::Zvuci) return;
+    if (!Session::current().Zvuci) return;
     if (auto* list = govor(JezikID)) play(*list, n, "voice clip");
 }
 
 Sequence SkriptaZvuci1::Presao(int k) {
-    if (!SettingsMeni::Zvuci) co_return;
+    if (!Session::current().Zvuci) co_return;
     if (auto* list = govor(JezikID)) play(*list, k, "voice clip");
     co_await wait(0.5);
     play(Zvuci, 7, "effect");

@@ -4,6 +4,7 @@
 #include "engine/AudioSource.hpp"
 #include "engine/Behaviour.hpp"
 #include "engine/ObjectRef.hpp"
+#include "foundation/Session.hpp"
 
 namespace zb {
 
@@ -12,7 +13,7 @@ namespace zb {
 class SkriptaZvuci1 : public Behaviour {
 public:
     static constexpr int kVoiceLanguages = 14;
-    static inline int JezikID = 0;  // the voice language, 0 to 13
+    static inline int& JezikID = Session::current().JezikID;  // the voice language, 0 to 13
 
     std::vector<GameObject*> PozGame;
     // Voice clips by voice language, in the order of the voice numbers.

@@ -7,6 +7,7 @@
 #include "engine/World.hpp"
 #include "foundation/Names.hpp"
 #include "foundation/PrefKeys.hpp"
+#include "foundation/PrefRanges.hpp"
 #include "localization/JezikTabela.hpp"
 
 namespace zb {
@@ -26,7 +27,7 @@ void VideoReklame::storeNow(const char* key) {
 void VideoReklame::start() {
     gameObject().markPersistent();
     if (prefs().has(keys::Sesija)) {
-        prefs().setInt(keys::Sesija, prefs().getInt(keys::Sesija) + 1);
+        prefs().setInt(keys::Sesija, prefs::plusOne(prefs::readInt(prefs(), keys::Sesija, log())));
     } else {
         prefs().setInt(keys::Sesija, 1);
         storeNow(keys::StaroVreme);
@@ -51,10 +52,7 @@ void VideoReklame::applicationQuit() {
 }
 
 void VideoReklame::PromeniJezik(const std::string& name) {
-    std::string shown = name;  // outside text: keep it to one log line
-    for (char& c : shown)
-        if (static_cast<unsigned char>(c) < 0x20) c = '?';
-    log().info("PromeniJezik: " + shown);
+    log().info("PromeniJezik: " + Log::clip(name));  // outside text
     // The name becomes part of resource paths: only the game's own language names pass.
     if (JezikTabela::broj(name) < 0) {
         log().warning("PromeniJezik: unknown language ignored");
@@ -80,7 +78,7 @@ void VideoReklame::ProveriReklame(int pozicija) {
 }
 
 void VideoReklame::ProverioReklame(const std::string& answer) {
-    log().info("ProverioReklame: " + answer);
+    log().info("ProverioReklame: " + Log::clip(answer));
     std::string m = answer == "imavideo" ? "ImaReklame" : "NemaReklame";
     if (Pozicija == 1) world().send(names::EnemiesKontroler, "ProverioSve", m);
     else world().send(names::NoInternetEkran, m);

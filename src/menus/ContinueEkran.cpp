@@ -4,8 +4,7 @@
 #include "engine/World.hpp"
 #include "equations/GeneratorJednacine.hpp"
 #include "foundation/Names.hpp"
-#include "menus/KontrolaSve.hpp"
-#include "menus/UcitajSta.hpp"
+#include "foundation/SceneChange.hpp"
 
 namespace zb {
 
@@ -25,12 +24,9 @@ void ContinueEkran::buttonReleased(const std::string& name) {
         if (DugmeContinue) DugmeContinue->localScale = {1, 1, 1};
     } else if (name == "EndGameDugme") {
         GeneratorJednacine::PrivremenoMrtav = false;
-        KontrolaSve::pomStanje = 5;
-        UcitajSta::UcitajNivo = scenes::Menu;
-        if (Oblaci) Oblaci->setActive(true);
+        leaveThroughClouds(Oblaci, scenes::Menu, 5);
     } else if (name == "RestartDugme") {
-        UcitajSta::UcitajNivo = scenes::Battle;
-        if (Oblaci) Oblaci->setActive(true);
+        leaveThroughClouds(Oblaci, scenes::Battle);
     }
 }
 

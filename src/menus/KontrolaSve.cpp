@@ -1,9 +1,69 @@
 #include "menus/KontrolaSve.hpp"
 
+#include "engine/GameObject.hpp"
+#include "engine/Log.hpp"
 #include "engine/PreferenceStore.hpp"
+#include "engine/World.hpp"
+#include "foundation/Names.hpp"
 #include "foundation/PrefKeys.hpp"
+#include "menus/SettingsMeni.hpp"
 
 namespace zb {
+
+KontrolaSve::KontrolaSve() {
+    on("PromeniStanje", [this](const Value& v) {
+        PromeniStanje(v.isString() ? v.asString() : std::to_string(v.asInt()));
+    });
+}
+
+void KontrolaSve::loaded() {
+    // Only a return from the battle brings clouds along, but a process started in the battle
+    // (--scene 2) enters its first menu that way too: never leave them covering the menu.
+    if (find(names::oblaci)) startSequence(UkloniOblake());
+    if (!prefs().has(keys::PokrenuoIkada)) {
+        PrvoPokretanje(prefs(), test);
+        showState(0);
+        prviput = false;
+        send(names::HolderZvuci, "PotraziPozadinsku1");
+        return;
+    }
+    if (prviput) {
+        prefs().setInt(keys::pokretanje, 1);
+        showState(0);
+        prviput = false;
+    } else if (!showState(pomStanje)) {
+        showState(0);
+    }
+    SettingsMeni::Muzika = prefs().getString(keys::Muzika) == keys::On;
+    send(names::HolderZvuci, "PotraziPozadinsku1");
+    SettingsMeni::Zvuci = prefs().getString(keys::Zvuci) == keys::On;
+}
+
+void KontrolaSve::PromeniStanje(const std::string& koji) {
+    bool digit = koji.size() == 1 && koji[0] >= '0' && koji[0] <= '9';
+    if (!digit || !showState(koji[0] - '0'))
+        // Only the table's states are ever sent; anything else would leave no screen at all.
+        log().error("PromeniStanje: no menu state \"" + koji + "\"");
+}
+
+bool KontrolaSve::showState(int n) {
+    if (n < 0 || n >= kStates || n >= static_cast<int>(Ekrani.size())) return false;
+    if (Pozadina) Pozadina->setActive(n != kMapState);
+    for (GameObject* screen : Ekrani)
+        if (screen) screen->setActive(false);
+    if (Ekrani[static_cast<size_t>(n)]) Ekrani[static_cast<size_t>(n)]->setActive(true);
+    return true;
+}
+
+// The clouds that came along from the battle open and go.
+Sequence KontrolaSve::UkloniOblake() {
+    GameObject* oblaci = find(names::oblaci);
+    if (!oblaci) co_return;
+    ObjectRef traveller = oblaci->ref();
+    oblaci->send("Ugasi");
+    co_await wait(1.0);
+    if (GameObject* o = traveller.get()) world().destroy(*o);
+}
 
 void KontrolaSve::PrvoPokretanje(PreferenceStore& prefs, bool test) {
     if (prefs.has(keys::PokrenuoIkada)) return;

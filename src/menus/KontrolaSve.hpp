@@ -1,20 +1,43 @@
 #pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.hpp"
+#include "foundation/Session.hpp"
 
 namespace zb {
 
+class GameObject;
 class PreferenceStore;
 
-// The menu state controller. What it keeps across scene loads is process-wide.
-class KontrolaSve {
+// The menu state controller: shows one menu screen at a time and, when the menu scene
+// loads, initialises a fresh installation, counts the launch or brings the player back from
+// the battle. What it keeps across scene loads is process-wide.
+class KontrolaSve : public Behaviour {
 public:
-    static inline int pomStanje =
-        5;  // menu state shown when the menu is next entered from the battle
-    static inline bool prviput = true;  // the menu scene has not been shown yet in this process
+    static constexpr int kStates = 7;  // main menu, settings, educators, heroes, options, map, quit
+    static constexpr int kMapState = 5;
+
+    GameObject* Pozadina = nullptr;   // the menu background, hidden on the map
+    std::vector<GameObject*> Ekrani;  // one screen per menu state, in the state table's order
+    static inline int& pomStanje =
+        Session::current().pomStanje;  // the menu state shown when coming back from the battle
+    static inline bool& prviput = Session::current().prviput;  // no menu shown yet in this process
+    bool test = false;  // unlock levels 1 to 30 of every tier on the first launch
+
+    KontrolaSve();
+    void loaded() override;
+
+    void PromeniStanje(const std::string& koji);
 
     // The very first launch of an installation (no "PokrenuoIkada"): writes the initial
     // progress, switches and counters. Does nothing on any later launch. `test` unlocks
     // levels 1 to 30 of every tier instead of level 1 only.
     static void PrvoPokretanje(PreferenceStore& prefs, bool test = false);
+
+private:
+    bool showState(int n);  // false for a state outside the table
+    Sequence UkloniOblake();
 };
 
 }  // namespace zb

@@ -3,22 +3,17 @@
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "foundation/Names.hpp"
-#include "menus/UcitajSta.hpp"
+#include "foundation/SceneChange.hpp"
 
 namespace zb {
 
 void QuitEkranSkripta::frame() {
-    if (world().input().takeBackReleased()) {
-        buttonReleased("NoQuitDugme");
-        return;
-    }
-    runTouchLoop();
+    runTouchLoopOrBack([this] { buttonReleased("NoQuitDugme"); });
 }
 
 void QuitEkranSkripta::buttonReleased(const std::string& name) {
     if (name == "YesQuitDugme") {
-        UcitajSta::UcitajNivo = scenes::Menu;
-        if (Oblaci) Oblaci->setActive(true);
+        leaveThroughClouds(Oblaci, scenes::Menu);
     } else if (name == "NoQuitDugme") {
         if (GameObject* pauza = gameObject().parent()) pauza->send("UpaliMojDialog");
         gameObject().setActive(false);

@@ -3,22 +3,17 @@
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "foundation/Names.hpp"
-#include "menus/UcitajSta.hpp"
+#include "foundation/SceneChange.hpp"
 
 namespace zb {
 
 void RestartEkranSkripta::frame() {
-    if (world().input().takeBackReleased()) {
-        buttonReleased("NoRestartDugme");
-        return;
-    }
-    runTouchLoop();
+    runTouchLoopOrBack([this] { buttonReleased("NoRestartDugme"); });
 }
 
 void RestartEkranSkripta::buttonReleased(const std::string& name) {
     if (name == "YesRestartDugme") {
-        UcitajSta::UcitajNivo = scenes::Battle;
-        if (Oblaci) Oblaci->setActive(true);
+        leaveThroughClouds(Oblaci, scenes::Battle);
     } else if (name == "NoRestartDugme") {
         if (GameObject* pauza = gameObject().parent()) pauza->send("UpaliMojDialog");
         gameObject().setActive(false);

@@ -1,13 +1,60 @@
 #pragma once
+#include <array>
+#include <string>
+
+#include "foundation/Session.hpp"
+#include "foundation/TouchScreen.hpp"
+#include "localization/JezikTabela.hpp"
 
 namespace zb {
 
-// The settings screen. Its switches are process-wide: every sound-playing behaviour reads them.
-class SettingsMeni {
+struct Label;
+
+// The settings screen: music and sounds, the difficulty tier, the interface language and the
+// privacy page. Its switches are process-wide: every sound-playing behaviour reads them.
+class SettingsMeni : public TouchScreen {
 public:
-    static inline bool Muzika = true;     // music on
-    static inline bool Zvuci = true;      // sound effects and voices on
-    static inline bool Vibracija = true;  // vibration on
+    static inline bool& Muzika = Session::current().Muzika;  // music on
+    static inline bool& Zvuci = Session::current().Zvuci;    // sound effects and voices on
+    static inline bool& Vibracija = Session::current().Vibracija;  // vibration on; only ever stored
+
+    // Set with the scene.
+    std::array<GameObject*, 3> TezinaDugmici{};   // the marks of Easy, Normal, Hard
+    std::array<GameObject*, 2> DisableIkonice{};  // music off, sounds off
+    GameObject* KontrolaMenija = nullptr;         // the object carrying `KontrolaSve`
+    std::array<GameObject*, JezikTabela::kBroj> IkoniceJezici{};  // one flag per language
+    Label* ImeJezika = nullptr;  // the language's own name, and its shadow
+    Label* ImeJezika2 = nullptr;
+    GameObject* JezikSkripta = nullptr;  // the menu's language binder, told to rebind
+
+    int BrojJezik = 0;  // index of the current language in the table
+
+    static constexpr int kArapski = 6;
+    static constexpr int kTajlandski = 25;
+    // The folder of the privacy page below the resources, and the same path on a web host.
+    static constexpr const char* kPutanjaPrivatnosti = "/privacy-policy-made-kids-apps/";
+
+    void enabled() override;
+    void frame() override;
+
+    void SacuvajPodesavanja();
+    void PromeniJezik();
+    void PromeniTezinu(int tezina);
+    void PromeniMuziku();
+    void PromeniZvuke();
+    void OtvoriPrivatnost();
+
+    // The privacy page's address: the configured one, else the page shipped in `resourceRoot`.
+    static std::string adresaPrivatnosti(const std::string& resourceRoot,
+                                         const std::string& setting);
+
+protected:
+    void buttonReleased(const std::string& name) override;
+
+private:
+    void prikaziJezik(int shown);
+    void oznaciTezinu(int tezina);
+    void nazad();
 };
 
 }  // namespace zb

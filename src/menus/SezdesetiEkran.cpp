@@ -3,8 +3,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "foundation/Names.hpp"
-#include "menus/KontrolaSve.hpp"
-#include "menus/UcitajSta.hpp"
+#include "foundation/SceneChange.hpp"
 
 namespace zb {
 
@@ -18,12 +17,9 @@ void SezdesetiEkran::disabled() {
 
 void SezdesetiEkran::buttonReleased(const std::string& name) {
     if (name == "ClearedMenuDugme") {
-        KontrolaSve::pomStanje = 0;
-        UcitajSta::UcitajNivo = scenes::Menu;
-        if (Oblaci) Oblaci->setActive(true);
+        leaveThroughClouds(Oblaci, scenes::Menu, 0);
     } else if (name == "ClearedRestartDugme") {
-        UcitajSta::UcitajNivo = scenes::Battle;
-        if (Oblaci) Oblaci->setActive(true);
+        leaveThroughClouds(Oblaci, scenes::Battle);
     }
 }
 

@@ -5,21 +5,20 @@
 #include "engine/World.hpp"
 #include "foundation/Names.hpp"
 #include "foundation/PrefKeys.hpp"
-#include "menus/KontrolaSve.hpp"
-#include "menus/UcitajSta.hpp"
+#include "foundation/PrefRanges.hpp"
+#include "foundation/SceneChange.hpp"
 
 namespace zb {
 
 namespace {
 constexpr int kZvukZvezde[3] = {9, 10, 11};
 constexpr double kRazmakZvezda = 0.67;
-constexpr int kPoslednjiNivo = 60;
 }  // namespace
 
 void LevelCleared::start() {
     send(names::GameplayKontroler, "UkljuciVinjetu");
-    TrenutniNivo = prefs().getInt(keys::TrenutniNivo);
-    tezina = prefs().getInt(keys::Tezina);
+    TrenutniNivo = prefs::readInt(prefs(), keys::TrenutniNivo, log());
+    tezina = prefs::readInt(prefs(), keys::Tezina, log());
     startSequence(Zvezdice());
 }
 
@@ -46,7 +45,7 @@ Sequence LevelCleared::Zvezdice() {
     // Only a real result is kept, and never lowered.
     if (n >= 1 && n <= 3) {
         std::string key = keys::Zvezdice(tezina, TrenutniNivo);
-        if (prefs().getInt(key) < brojZvezdica) prefs().setInt(key, brojZvezdica);
+        if (prefs::readInt(prefs(), key, log()) < brojZvezdica) prefs().setInt(key, brojZvezdica);
     }
     co_await wait(1.0);
     brojZvezdica = 0;
@@ -54,25 +53,21 @@ Sequence LevelCleared::Zvezdice() {
 
 void LevelCleared::buttonReleased(const std::string& name) {
     if (name == "ClearedMenuDugme") {
-        KontrolaSve::pomStanje = 0;
-        UcitajSta::UcitajNivo = scenes::Menu;
-        if (Oblaci) Oblaci->setActive(true);
+        leaveThroughClouds(Oblaci, scenes::Menu, 0);
     } else if (name == "ClearedNextDugme") {
         if (kliknuo) return;
         kliknuo = true;
-        int nivo = prefs().getInt(keys::TrenutniNivo);
-        if (nivo >= kPoslednjiNivo) {
+        int nivo = prefs::readInt(prefs(), keys::TrenutniNivo, log());
+        if (nivo >= keys::kLevels) {
             // Hidden first, so the closing vignette message comes before the dialog's own.
             gameObject().setActive(false);
             if (Pobedio50Ekran) Pobedio50Ekran->setActive(true);
             return;
         }
         prefs().setInt(keys::TrenutniNivo, nivo + 1);
-        UcitajSta::UcitajNivo = scenes::Battle;
-        if (Oblaci) Oblaci->setActive(true);
+        leaveThroughClouds(Oblaci, scenes::Battle);
     } else if (name == "ClearedRestartDugme") {
-        UcitajSta::UcitajNivo = scenes::Battle;
-        if (Oblaci) Oblaci->setActive(true);
+        leaveThroughClouds(Oblaci, scenes::Battle);
     }
 }
 

@@ -104,6 +104,8 @@ GameObject& enemy(World& world, const std::string& name, GameObject* parent,
     s.frames = {world.resources().acquire(art),
                 world.resources().acquire(stepFrame ? art + "-step" : art),
                 world.resources().acquire("art/fx/poof")};
+    s.sharedFrame = 2;  // the same dust for every enemy, scaled
+    s.sharedFrameSize = {4.0f * kPoofAspect, 4.0f};
     o.addAnimator(enemyController(s.size));
     return o;
 }

@@ -10,24 +10,33 @@
 #include "engine/PreferenceStore.hpp"
 #include "engine/Resources.hpp"
 #include "foundation/ButtonLook.hpp"
+#include "foundation/KeyboardTaps.hpp"
+#include "foundation/Names.hpp"
+#include "foundation/PrefKeys.hpp"
 #include "equations/EquationObjects.hpp"
 #include "equations/GeneratorJednacine.hpp"
-#include "menus/UcitajSta.hpp"
+#include "presentation/LayerHeroes.hpp"
+#include "presentation/LayerPozadina.hpp"
+#include "presentation/ScreenBleed.hpp"
+#include "presentation/ScreenEdge.hpp"
+#include "presentation/TekstoviLayerGameplay.hpp"
 #include "scenes/BattleFigures.hpp"
+#include "battle/PauzaEkranSkripta.hpp"
 #include "scenes/BattleScreens.hpp"
+#include "scenes/BattleTexts.hpp"
 #include "scenes/Build.hpp"
 #include "scenes/Oblaci.hpp"
+#include "foundation/Fonts.hpp"
 
 namespace zb::scenes {
 
 namespace {
 
 using build::Palette;
-constexpr const char* kBold = "fonts/ZbirkoSans-Bold.ttf";
 // Where feet stand: the backgrounds' walk line, 756 px down a 1080 px screen.
 constexpr float kGround = (540.0f - 756.0f) / build::kPixelsPerUnit;
 constexpr int kEnemiesPerStore = 48;  // every store can fill the largest wave (45) alone
-constexpr int kBosses = 12;
+constexpr int kBosses = keys::kLevels / 5;  // one on every fifth level
 
 // Screen pixels at 1920x1080 (y down) to world units.
 constexpr Vec3 px(float x, float y) {
@@ -162,26 +171,7 @@ std::shared_ptr<const AnimatorController> shakeController() {
 }
 
 std::shared_ptr<const AnimatorController> panelController() {
-    static const auto controller = [] {
-        auto c = std::make_shared<AnimatorController>();
-        auto state = [](const char* name, float duration, std::vector<Clip::Key> keys, bool loop) {
-            Clip clip;
-            clip.name = name;
-            clip.duration = duration;
-            clip.loop = loop;
-            clip.track(Clip::Channel::OffsetY, std::move(keys));
-            return AnimatorController::State{name, clip};
-        };
-        constexpr float kDown = -6.0f;
-        c->states = {state("Dole", 1, {{0, kDown}}, true),
-                     state("Dize", 0.25f, {{0, kDown}, {0.25f, 0}}, false),
-                     state("Gore", 1, {{0, 0}}, true),
-                     state("Spusta", 0.25f, {{0, 0}, {0.25f, kDown}}, false)};
-        c->transitions = {{"Dole", "Dize", "Gore", true},    {"Dize", "Spusta", "Gore", false},
-                          {"Gore", "Spusta", "Gore", false}, {"Spusta", "Dize", "Gore", true},
-                          {"Dize", "Gore", "", true},        {"Spusta", "Dole", "", true}};
-        return c;
-    }();
+    static const auto controller = build::risingPanel("Gore", -6.0f, 0.25f, 0.25f);
     return controller;
 }
 
@@ -203,11 +193,15 @@ Clip tacanOdgovor() {
 
 // A cream face with an Ink rim for HUD text over the background.
 GameObject& pill(World& world, const std::string& name, GameObject* parent, Vec3 at, Vec2 size) {
-    GameObject& o = build::shape(world, name, parent, at, size, {255, 246, 224, 235},
-                                 Sprite::Shape::RoundedRectangle, layers::Hud, size.y / 2);
-    o.sprite()->outlineColor = build::kInk;
-    o.sprite()->outlineWidth = 0.055f;
-    return o;
+    return build::shape(world, {.name = name,
+                                .parent = parent,
+                                .position = at,
+                                .size = size,
+                                .color = {255, 246, 224, 235},
+                                .layer = layers::Hud,
+                                .cornerRadius = size.y / 2,
+                                .outlineColor = build::kInk,
+                                .outlineWidth = 0.055f});
 }
 
 struct Hud {
@@ -223,6 +217,7 @@ Hud buildHud(World& world, bool boy) {
     Hud h;
     GameObject& ekran = world.create("GamePlayEkran");
     h.ekran = &ekran;
+    ekran.add<ScreenEdge>().vertical = 1;  // stars, level, bar and pause along the top
 
     // Stars top left, 84 px in 88 px steps.
     for (int i = 0; i < 3; ++i) {
@@ -241,10 +236,11 @@ Hud buildHud(World& world, bool boy) {
     Label& caption = nivo.addLabel();
     caption.text = "Level";
     caption.size = 0.5f;
-    caption.font = kBold;
+    caption.font = fonts::Bold;
     caption.color = build::kInk;
     caption.layer = layers::Hud;
     caption.order = 2;
+    nivo.add<TekstoviLayerGameplay>().brojka = caption.order;
     nivo.setActive(false);
     h.nivoBroj = &nivo;
 
@@ -257,8 +253,8 @@ Hud buildHud(World& world, bool boy) {
         ->order = 1;
     const char* marker = boy ? "art/ui/progress-marker-boy" : "art/ui/progress-marker-girl";
     GameObject& progress =
-        build::picture(world, "Progress", &bar, {-2.34f, 0.12f, 0}, marker, layers::Hud, 0.85f);
-    progress.sprite()->order = 3;
+        build::picture(world, {.name = "Progress", .parent = &bar, .position = {-2.34f, 0.12f, 0},
+                               .path = marker, .layer = layers::Hud, .order = 3, .scale = 0.85f});
     h.bar = &bar;
     h.progress = &progress;
 
@@ -266,13 +262,10 @@ Hud buildHud(World& world, bool boy) {
     GameObject& counter = world.create("Counter", &ekran);
     counter.localPosition = px(960, 64);
     pill(world, "CounterPozadina", &counter, {0.35f, 0, 0}, {3.3f, 0.86f});
-    build::picture(world, "Sat", &counter, {-1.45f, 0.02f, 0}, "art/ui/clock", layers::Hud, 0.5f)
-        .sprite()
-        ->order = 3;
-    GameObject& counterText = build::label(world, "CounterText", &counter, {0.55f, 0, 0},
-                                           "00:00:00", 0.5f, build::kInk, layers::Hud);
-    counterText.label()->font = kBold;
-    counterText.label()->order = 2;
+    build::picture(world, {.name = "Sat", .parent = &counter, .position = {-1.45f, 0.02f, 0},
+                           .path = "art/ui/clock", .layer = layers::Hud, .order = 3, .scale = 0.5f});
+    build::label(world, {.name = "CounterText", .parent = &counter, .position = {0.55f, 0, 0},
+                         .text = "00:00:00", .layer = layers::Hud, .order = 2, .font = fonts::Bold});
     counter.setActive(false);
     h.counter = &counter;
 
@@ -298,44 +291,49 @@ Panel buildPanel(World& world, GameObject& generator) {
     Panel p;
     GameObject& panel = world.create("MatPanel", &generator);
     p.animator = &panel.addAnimator(panelController());
+    panel.add<ScreenEdge>().vertical = -1;  // rises from the bottom edge
     build::picture(world, "PanelPozadina", &panel, px(960, 760 + 160), "art/ui/panel",
                    layers::Panel);
 
     auto equation = [&](const char* name, Vec3 at, Color color, int order) {
-        GameObject& o = build::label(world, name, &panel, at, "", 1.0f, color, layers::Panel);
-        o.label()->font = kBold;
-        o.label()->order = order;
-        o.label()->maxWidth = 9.2f;
-        return o.label();
+        return build::label(world, {.name = name, .parent = &panel, .position = at, .size = 1.0f,
+                                    .color = color, .layer = layers::Panel, .order = order,
+                                    .font = fonts::Bold, .maxWidth = 9.2f})
+            .label();
     };
     Vec3 strip = px(960, 760 + 18 + 59);
-    p.jed2 = equation("jed2", {strip.x + 0.04f, strip.y - 0.05f, 0}, {59, 44, 74, 40}, 1);
+    p.jed2 = equation("jed2", {strip.x + 0.04f, strip.y - 0.05f, 0},
+                      build::withAlpha(build::kInk, 40), 1);
     p.jednacina = equation("Jednacina", strip, build::kInk, 2);
 
-    const char* names[3] = {"DugmeLevo", "DugmeSredina", "DugmeDesno"};
     for (int i = 0; i < 3; ++i) {
         // 400x160 faces at panel x = 280, 760, 1240, y = 148; the files add a glow margin.
         Vec3 at = px(280 + 200 + 480 * static_cast<float>(i), 760 + 148 + 80);
         GameObject& b =
-            build::picture(world, names[i], &panel, at, "art/ui/answer-button", layers::Panel);
+            build::picture(world, names::AnswerButtons[i], &panel, at, "art/ui/answer-button", layers::Panel);
         b.sprite()->order = 1;
         b.sprite()->frames = {world.resources().acquire("art/ui/answer-button"),
                               world.resources().acquire("art/ui/answer-button-right")};
         ButtonLook::makeButton(b, 400 / build::kPixelsPerUnit, 160 / build::kPixelsPerUnit);
         b.animation()->add(tacanOdgovor());
+        // A soft red rim marks the button a wrong answer was pressed on, behind its face.
+        build::shape(world, {.name = "Pogresno", .parent = &b, .position = {0, -0.03f, 0},
+                             .size = {400 / build::kPixelsPerUnit + 0.3f, 160 / build::kPixelsPerUnit + 0.3f},
+                             .color = {232, 86, 74, 255}, .layer = layers::Panel, .order = 0,
+                             .cornerRadius = 0.42f})
+            .setActive(false);
         Label& l = b.addLabel();
-        l.font = kBold;
+        l.font = fonts::Bold;
         l.size = 1.0f;
         l.color = build::kInk;
         l.maxWidth = 3.5f;
         l.layer = layers::Panel;
         l.order = 3;
-        GameObject& senka =
-            build::label(world, std::string("rez") + std::to_string(11 * (i + 1)), &b,
-                         {0.04f, -0.05f, 0}, "", 1.0f, {59, 44, 74, 40}, layers::Panel);
-        senka.label()->font = kBold;
-        senka.label()->maxWidth = 3.5f;
-        senka.label()->order = 2;
+        GameObject& senka = build::label(
+            world, {.name = "rez" + std::to_string(11 * (i + 1)), .parent = &b,
+                    .position = {0.04f, -0.05f, 0}, .size = 1.0f,
+                    .color = build::withAlpha(build::kInk, 40), .layer = layers::Panel,
+                    .order = 2, .font = fonts::Bold, .maxWidth = 3.5f});
         p.dugmeta.push_back(&b);
         p.rez.push_back(b.label());
         p.rezSenka.push_back(senka.label());
@@ -345,7 +343,7 @@ Panel buildPanel(World& world, GameObject& generator) {
 
 }  // namespace
 
-void buildBattle(World& world) {
+void buildBattleScene(World& world) {
     GameObject& oblaci = buildOblaci(world);
 
     // The battlefield: everything the camera shake moves.
@@ -362,9 +360,12 @@ void buildBattle(World& world) {
     s.size = {16.0f / 9.0f * 10.0f * kMargin, 10.0f * kMargin};
     slika.localPosition = {0, -kGround * (kMargin - 1.0f), 0};
     s.layer = layers::Background;
+    slika.add<LayerPozadina>();
+    slika.add<ScreenBleed>().anchor = {0, kGround};
 
     GameObject& decko = figures::hero(world, "Decko", &kamera, true, layers::Figures);
     GameObject& devojka = figures::hero(world, "Devojka", &kamera, false, layers::Figures);
+    for (GameObject* junak : {&decko, &devojka}) junak->add<LayerHeroes>();
     for (GameObject* junak : {&decko, &devojka})
         junak->localPosition = {px(280, 0).x, kGround + figures::feetToCentre(world, "art/heroes/boy"), 0};
     devojka.localPosition.y = kGround + figures::feetToCentre(world, "art/heroes/girl");
@@ -383,6 +384,7 @@ void buildBattle(World& world) {
 
     Hud hud = buildHud(world, world.prefs().getInt("Igrac") == 1);
     BattleScreens screens = buildBattleScreens(world, oblaci);
+    buildBattleTexts(world, *hud.nivoBroj);
 
     GameObject& generator = world.create("GeneratorJednacine");
     auto& jednacine = generator.add<GeneratorJednacine>();
@@ -392,14 +394,22 @@ void buildBattle(World& world) {
 
     // The vignette darkens the battle behind every dialog and keeps taps off what is under it.
     GameObject& vinjeta =
-        build::shape(world, "Zatamni", nullptr, {0, 0, -2}, {40, 24}, {59, 44, 74, 90},
+        build::shape(world, "Zatamni", nullptr, {0, 0, -2}, {40, 24}, build::withAlpha(build::kInk, 90),
                      Sprite::Shape::Rectangle, layers::Vignette);
     vinjeta.addTouchTarget({40, 24});
-    GameObject& rub = build::picture(world, "Rub", &vinjeta, {0, 0, 0}, "art/fx/vignette",
-                                     layers::Vignette);
+    GameObject& rub = build::picture(world, {.name = "Rub", .parent = &vinjeta,
+                                             .path = "art/fx/vignette", .layer = layers::Vignette,
+                                             .order = 1});
     rub.sprite()->size = {19.6f, 11.0f};
-    rub.sprite()->order = 1;
+    rub.add<ScreenBleed>().stretch = true;
     vinjeta.setActive(false);
+
+    // On a keyboard: 1 to 3 (or the number pad's) answer left to right, P or Pause pauses.
+    world.create("Tastatura").add<KeyboardTaps>().Bindings = {
+        {{"1", "Keypad 1"}, names::AnswerButtons[0]},
+        {{"2", "Keypad 2"}, names::AnswerButtons[1]},
+        {{"3", "Keypad 3"}, names::AnswerButtons[2]},
+        {{"P", "Pause"}, "PauzaDugme"}};
 
     GameObject& muzika = world.create("PozadinskaGlavnaScena");
     AudioSource& izvor = muzika.addAudio();
@@ -447,14 +457,9 @@ void buildBattle(World& world) {
     jednacine.ZvezdiceHud = hud.zvezde;
     jednacine.Neprijatelji = &enemies;
     jednacine.PauzaEkran = screens.pauza;
+    screens.pauza->get<PauzaEkranSkripta>()->MirujuUPauzi = {decko.animator(), devojka.animator()};
     jednacine.LikAnim = &decko;
     jednacine.Lik2Anim = &devojka;
-}
-
-void buildIntermediate(World& world) {
-    build::shape(world, "Nebo", nullptr, {0, 0, 20}, {40, 24}, {205, 232, 250, 255},
-                 Sprite::Shape::Rectangle, -100);
-    world.create("UcitajSta").add<UcitajSta>();
 }
 
 }  // namespace zb::scenes

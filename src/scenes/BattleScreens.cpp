@@ -14,6 +14,7 @@
 #include "progress/LevelFailed.hpp"
 #include "scenes/BattleFigures.hpp"
 #include "scenes/Build.hpp"
+#include "foundation/Fonts.hpp"
 
 namespace zb::scenes {
 
@@ -21,7 +22,6 @@ namespace {
 
 using build::Palette;
 using build::kInk;
-constexpr const char* kBold = "fonts/ZbirkoSans-Bold.ttf";
 constexpr Vec2 kButton{4.2f, 1.5f};
 constexpr Color kRed{235, 95, 95, 255};
 constexpr Color kPurple{150, 110, 220, 255};
@@ -36,6 +36,8 @@ GameObject& card(World& world, const std::string& name, GameObject* parent, Vec2
         build::picture(world, "Kartica", &root, {0, 0, 0}, "art/ui/dialog-frame", layer);
     // The frame's paper is 1084x672 of its 1200x800; the wood adds a little to the given size.
     face.sprite()->size = {std::min(size.x * 1.06f, 16.4f), std::min(size.y * 1.08f, 9.0f)};
+    face.sprite()->sliceEdge = 0.14f;  // the corners with their leaves; one picture for every card
+    face.sprite()->sliceSize = 1.1f;
     Vec2 frame = face.sprite()->size;
     float ribbonWidth = std::min(frame.x * 0.72f, 8.4f);
     Vec3 top{0, std::min(frame.y / 2 - 0.3f, 4.05f), 0};
@@ -44,29 +46,24 @@ GameObject& card(World& world, const std::string& name, GameObject* parent, Vec2
     band.sprite()->order = 1;
     // One line on the ribbon's face: long titles get a smaller font instead of wrapping.
     float fits = ribbonWidth * 0.5f / (0.36f * static_cast<float>(std::max<size_t>(title.size(), 1)));
-    GameObject& heading = build::label(world, "Naslov", &root, {0, top.y + 0.1f, 0}, title,
-                                       std::min(0.74f, fits), kInk, layer);
-    heading.label()->font = kBold;
-    heading.label()->order = 2;
+    build::label(world, {.name = "Naslov", .parent = &root, .position = {0, top.y + 0.1f, 0},
+                         .text = title, .size = std::min(0.74f, fits), .layer = layer, .order = 2,
+                         .font = fonts::Bold});
     root.setActive(false);
     return root;
 }
 
 GameObject& text(World& world, const std::string& name, GameObject& parent, Vec3 at,
                  const std::string& s, float size, int layer, float maxWidth = 0) {
-    GameObject& o = build::label(world, name, &parent, at, s, size, kInk, layer);
-    o.label()->order = 2;
-    o.label()->maxWidth = maxWidth;
-    return o;
+    return build::label(world, {.name = name, .parent = &parent, .position = at, .text = s,
+                                .size = size, .layer = layer, .order = 2, .maxWidth = maxWidth});
 }
 
 GameObject& button(World& world, const std::string& name, GameObject& parent, Vec3 at,
                    const std::string& s, Color face, int layer, Vec2 size = kButton) {
-    GameObject& b = build::button(world, name, &parent, at, size, s, face, layer);
-    b.label()->font = kBold;
-    b.sprite()->order = 3;
-    b.label()->order = 4;
-    return b;
+    return build::button(world, {.name = name, .parent = &parent, .position = at, .size = size,
+                                 .text = s, .face = face, .layer = layer, .order = 3,
+                                 .font = fonts::Bold});
 }
 
 // A button with an icon on its left; the text moves right to make room.
@@ -80,11 +77,10 @@ GameObject& iconButton(World& world, const std::string& name, GameObject& parent
                                        iconSize / build::pictureSize(world, std::string("art/ui/") + icon).x);
     slika.sprite()->order = 5;
     if (!s.empty()) {
-        GameObject& natpis = build::label(world, "Natpis", &b, {iconSize * 0.5f + 0.1f, 0, 0}, s,
-                                          b.label()->size, kInk, layer);
-        natpis.label()->font = kBold;
-        natpis.label()->order = 4;
-        natpis.label()->maxWidth = size.x - iconSize - 0.3f;
+        build::label(
+            world, {.name = "Natpis", .parent = &b, .position = {iconSize * 0.5f + 0.1f, 0, 0},
+                    .text = s, .size = b.label()->size, .layer = layer, .order = 4,
+                    .font = fonts::Bold, .maxWidth = size.x - iconSize - 0.3f});
     }
     return b;
 }
@@ -92,10 +88,10 @@ GameObject& iconButton(World& world, const std::string& name, GameObject& parent
 // The off mark goes exactly over the icon it crosses out.
 GameObject& strike(World& world, GameObject& button, int layer) {
     GameObject& icon = *button.child("Ikona");
-    GameObject& o = build::picture(world, "Precrtano", &button, icon.localPosition,
-                                   "art/ui/off-mark", layer);
+    GameObject& o = build::picture(world, {.name = "Precrtano", .parent = &button,
+                                           .position = icon.localPosition,
+                                           .path = "art/ui/off-mark", .layer = layer, .order = 6});
     o.sprite()->size = icon.sprite()->size;
-    o.sprite()->order = 6;
     return o;
 }
 
@@ -172,7 +168,6 @@ GameObject& buildCleared(World& world, GameObject& oblaci) {
         zvezda.setActive(false);
         skripta.ZvezdeHolderi[static_cast<size_t>(i)] = &zvezda;
     }
-    text(world, "Bravo", ekran, {0, -1.15f, 0}, "Great job!", 0.62f, layers::Screen);
     iconButton(world, "ClearedMenuDugme", ekran, {-4, -2.6f, 0}, "Menu", kPurple, "home",
                layers::Screen, {3.6f, 1.5f});
     iconButton(world, "ClearedRestartDugme", ekran, {0, -2.6f, 0}, "Again", Palette::orange,
@@ -186,7 +181,6 @@ GameObject& buildFailed(World& world, GameObject& oblaci) {
     GameObject& ekran =
         card(world, "LevelFailedEkran", nullptr, {12, 7.2f}, "Oh no!", kRed, layers::Screen);
     text(world, "Poruka", ekran, {0, 0.7f, 0}, "They caught up with you.", 0.65f, layers::Screen);
-    text(world, "Poruka2", ekran, {0, -0.15f, 0}, "Let's try once more!", 0.65f, layers::Screen);
     iconButton(world, "FailedMenuDugme", ekran, {-2.7f, -2.1f, 0}, "Map", kPurple, "home",
                layers::Screen, {4.8f, 1.5f});
     iconButton(world, "FailedRestartDugme", ekran, {2.7f, -2.1f, 0}, "Try again", Palette::green,
@@ -251,19 +245,24 @@ GameObject& buildOpis(World& world) {
     GameObject& ekran = card(world, "OpisEkran", nullptr, {15, 8.2f}, "The big boss is coming!",
                              kRed, layers::Screen);
     auto& opis = ekran.add<OpisEkran>();
-    GameObject& okvir =
-        build::shape(world, "Okvir", &ekran, {-4.3f, -0.3f, 0}, {5.0f, 5.0f}, {220, 238, 250, 255},
-                     Sprite::Shape::RoundedRectangle, layers::Screen, 0.5f);
-    okvir.sprite()->order = 1;
-    okvir.sprite()->outlineColor = {93, 184, 240, 255};
-    okvir.sprite()->outlineWidth = 0.06f;
+    build::shape(world, {.name = "Okvir",
+                         .parent = &ekran,
+                         .position = {-4.3f, -0.3f, 0},
+                         .size = {5.0f, 5.0f},
+                         .color = {220, 238, 250, 255},
+                         .layer = layers::Screen,
+                         .order = 1,
+                         .cornerRadius = 0.5f,
+                         .outlineColor = {93, 184, 240, 255},
+                         .outlineWidth = 0.06f});
     for (int k = 0; k < 12; ++k) {
         const std::string art = figures::bossArt(k + 1);
         Vec2 natural = build::pictureSize(world, art);
         float fit = std::min(4.5f / natural.x, 4.5f / natural.y);
-        GameObject& slika = build::picture(world, "Dino" + std::to_string(k + 1), &ekran,
-                                           {-4.3f, -0.3f, 0}, art, layers::Screen + 1, fit);
-        slika.sprite()->order = 2;
+        GameObject& slika = build::picture(
+            world, {.name = "Dino" + std::to_string(k + 1), .parent = &ekran,
+                    .position = {-4.3f, -0.3f, 0}, .path = art, .layer = layers::Screen + 1,
+                    .order = 2, .scale = fit});
         slika.setActive(false);
         opis.Dinos[static_cast<size_t>(k)] = &slika;
     }
@@ -272,11 +271,11 @@ GameObject& buildOpis(World& world) {
                     Label*& behind) {
         GameObject& iza = text(world, name + "iza", ekran, {at.x + 0.04f, at.y - 0.05f, 0}, "",
                                size, layers::Screen, 8.0f);
-        iza.label()->color = {59, 44, 74, 40};
+        iza.label()->color = build::withAlpha(kInk, 40);
         iza.label()->order = 2;
         GameObject& ispred = text(world, name, ekran, at, "", size, layers::Screen, 8.0f);
         ispred.label()->order = 3;
-        if (bold) ispred.label()->font = iza.label()->font = kBold;
+        if (bold) ispred.label()->font = iza.label()->font = fonts::Bold;
         front = ispred.label();
         behind = iza.label();
         return &ispred;

@@ -1,5 +1,6 @@
 #include "scenes/Build.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -52,16 +53,16 @@ Vec2 pictureSize(World& world, const std::string& path) {
     return known[path] = size;
 }
 
-GameObject& picture(World& world, const std::string& name, GameObject* parent, Vec3 position,
-                    const std::string& path, int layer, float scale) {
-    GameObject& o = world.create(name, parent);
-    o.localPosition = position;
+GameObject& picture(World& world, const PictureDef& def) {
+    GameObject& o = world.create(def.name, def.parent);
+    o.localPosition = def.position;
     Sprite& s = o.addSprite();
     s.shape = Sprite::Shape::Picture;
-    setPicture(world, s, path);
-    Vec2 size = pictureSize(world, path);
-    s.size = {size.x * scale, size.y * scale};
-    s.layer = layer;
+    setPicture(world, s, def.path);
+    Vec2 size = pictureSize(world, def.path);
+    s.size = {size.x * def.scale, size.y * def.scale};
+    s.layer = def.layer;
+    s.order = def.order;
     return o;
 }
 
@@ -71,48 +72,102 @@ void setPicture(World& world, Sprite& sprite, const std::string& path) {
     sprite.material = material;
 }
 
+GameObject& shape(World& world, const ShapeDef& def) {
+    GameObject& o = world.create(def.name, def.parent);
+    o.localPosition = def.position;
+    Sprite& s = o.addSprite();
+    s.shape = def.kind;
+    s.size = def.size;
+    s.color = def.color;
+    s.layer = def.layer;
+    s.order = def.order;
+    s.cornerRadius = def.cornerRadius;
+    s.outlineColor = def.outlineColor;
+    s.outlineWidth = def.outlineWidth;
+    return o;
+}
+
+GameObject& label(World& world, const LabelDef& def) {
+    GameObject& o = world.create(def.name, def.parent);
+    o.localPosition = def.position;
+    Label& l = o.addLabel();
+    l.text = def.text;
+    l.font = def.font;
+    l.size = def.size;
+    l.color = def.color;
+    l.layer = def.layer;
+    l.order = def.order;
+    l.maxWidth = def.maxWidth;
+    l.outlineColor = def.outlineColor;
+    l.outlineWidth = def.outlineWidth;
+    return o;
+}
+
+GameObject& button(World& world, const ButtonDef& def) {
+    // The pictures are 400x140 faces in a 412x152 box; Ink reads on all three faces.
+    const char* art = "art/ui/button-blue";
+    if (def.face.g > def.face.r && def.face.g > def.face.b) art = "art/ui/button-green";
+    else if (def.face.r > def.face.b) art = "art/ui/button-orange";
+    GameObject& b = picture(
+        world, {.name = def.name, .parent = def.parent, .position = def.position, .path = art,
+                .layer = def.layer, .order = def.order});
+    b.sprite()->size = {def.size.x * 412.0f / 400.0f, def.size.y * 152.0f / 140.0f};
+    ButtonLook::makeButton(b, def.size.x, def.size.y);
+    Label& l = b.addLabel();
+    l.text = def.text;
+    l.font = def.font;
+    l.size = std::min(def.size.y * 0.42f, 0.6f);
+    l.color = kInk;
+    l.maxWidth = def.size.x * 0.9f;
+    l.layer = def.layer;
+    l.order = def.order + 1;
+    return b;
+}
+
+GameObject& picture(World& world, const std::string& name, GameObject* parent, Vec3 position,
+                    const std::string& path, int layer, float scale) {
+    return picture(world, {.name = name, .parent = parent, .position = position, .path = path,
+                           .layer = layer, .scale = scale});
+}
+
 GameObject& shape(World& world, const std::string& name, GameObject* parent, Vec3 position,
                   Vec2 size, Color color, Sprite::Shape kind, int layer, float cornerRadius) {
-    GameObject& o = world.create(name, parent);
-    o.localPosition = position;
-    Sprite& s = o.addSprite();
-    s.shape = kind;
-    s.size = size;
-    s.color = color;
-    s.layer = layer;
-    s.cornerRadius = cornerRadius;
-    return o;
+    return shape(world, {.name = name, .parent = parent, .position = position, .size = size,
+                         .color = color, .kind = kind, .layer = layer,
+                         .cornerRadius = cornerRadius});
 }
 
 GameObject& label(World& world, const std::string& name, GameObject* parent, Vec3 position,
                   const std::string& text, float size, Color color, int layer) {
-    GameObject& o = world.create(name, parent);
-    o.localPosition = position;
-    Label& l = o.addLabel();
-    l.text = text;
-    l.size = size;
-    l.color = color;
-    l.layer = layer;
-    return o;
+    return label(world, {.name = name, .parent = parent, .position = position, .text = text,
+                         .size = size, .color = color, .layer = layer});
 }
 
 GameObject& button(World& world, const std::string& name, GameObject* parent, Vec3 position,
                    Vec2 size, const std::string& text, Color face, int layer) {
-    // The pictures are 400x140 faces in a 412x152 box; Ink reads on all three faces.
-    const char* art = "art/ui/button-blue";
-    if (face.g > face.r && face.g > face.b) art = "art/ui/button-green";
-    else if (face.r > face.b) art = "art/ui/button-orange";
-    GameObject& b = picture(world, name, parent, position, art, layer);
-    b.sprite()->size = {size.x * 412.0f / 400.0f, size.y * 152.0f / 140.0f};
-    ButtonLook::makeButton(b, size.x, size.y);
-    Label& l = b.addLabel();
-    l.text = text;
-    l.size = std::min(size.y * 0.42f, 0.6f);
-    l.color = kInk;
-    l.maxWidth = size.x * 0.9f;
-    l.layer = layer;
-    l.order = 1;
-    return b;
+    return button(world, {.name = name, .parent = parent, .position = position, .size = size,
+                          .text = text, .face = face, .layer = layer});
+}
+
+std::shared_ptr<const AnimatorController> risingPanel(const char* flag, float down, float rise,
+                                                      float sink) {
+    auto c = std::make_shared<AnimatorController>();
+    auto state = [](const char* name, float duration, std::vector<Clip::Key> keys, bool loop) {
+        Clip clip;
+        clip.name = name;
+        clip.duration = duration;
+        clip.loop = loop;
+        clip.track(Clip::Channel::OffsetY, std::move(keys));
+        return AnimatorController::State{name, clip};
+    };
+    c->states = {state("Dole", 1, {{0, down}}, true),
+                 state("Dize", rise, {{0, down}, {rise, 0}}, false),
+                 state("Gore", 1, {{0, 0}}, true),
+                 state("Spusta", sink, {{0, 0}, {sink, down}}, false)};
+    c->transitions = {{"Dole", "Dize", flag, true},    {"Dize", "Spusta", flag, false},
+                      {"Gore", "Spusta", flag, false}, {"Spusta", "Dize", flag, true},
+                      {"Dize", "Gore", "", true},      {"Spusta", "Dole", "", true}};
+    return c;
 }
 
 }  // namespace zb::build

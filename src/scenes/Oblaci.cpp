@@ -1,6 +1,7 @@
 #include "scenes/Oblaci.hpp"
 
 #include "menus/Medjuscena.hpp"
+#include "presentation/ScreenBleed.hpp"
 #include "scenes/Build.hpp"
 
 namespace zb::scenes {
@@ -73,11 +74,13 @@ GameObject& buildOblaci(World& world) {
     lijevo.sprite()->size.y += 0.2f;  // no sliver of the scene at the edges
     lijevo.sprite()->order = 1;
     lijevo.addAnimator(left);
+    lijevo.add<ScreenBleed>();
     GameObject& desno = build::picture(world, "OblaciDesno", &oblaci, {x + 0.05f, 0, 0},
                                        "art/fx/clouds-right", kCloudLayer);
     desno.sprite()->size.y += 0.2f;
     desno.sprite()->order = 2;
     desno.addAnimator(right);
+    desno.add<ScreenBleed>();
     oblaci.add<Medjuscena>().MojAnimator = &animator;
     oblaci.setActive(false);
     return oblaci;

@@ -7,6 +7,7 @@
 #include "engine/World.hpp"
 #include "foundation/Names.hpp"
 #include "host/VideoReklame.hpp"
+#include "presentation/Slikanje.hpp"
 
 namespace zb::scenes {
 
@@ -53,6 +54,10 @@ void buildPersistentObjects(World& world) {
     GameObject& bridge = world.create(names::VideoReklame);
     bridge.markPersistent();
     bridge.add<VideoReklame>();
+
+    GameObject& slikanje = world.create("Slikanje");
+    slikanje.markPersistent();
+    slikanje.add<Slikanje>();
 }
 
 }  // namespace zb::scenes

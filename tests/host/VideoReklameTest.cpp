@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "engine/DateTime.hpp"
 #include "host/VideoReklame.hpp"
 #include "support/TestWorld.hpp"
@@ -61,6 +63,12 @@ TEST(HostBridge, CountsLaunchesAndKeepsTheFirstLaunchTime) {
     second.frames(1);
     EXPECT_EQ(second.prefs.getInt("Sesija"), 2);
     EXPECT_EQ(second.prefs.getString("StaroVreme"), firstTime);
+
+    test::TestWorld last;  // the count stops at the top instead of wrapping
+    last.prefs.setInt("Sesija", INT_MAX);
+    last.world.create("VideoReklame").add<VideoReklame>();
+    last.frames(1);
+    EXPECT_EQ(last.prefs.getInt("Sesija"), INT_MAX);
 }
 
 TEST(HostBridge, WelcomesBackOnlyAfterMoreThanAnHourAway) {
@@ -80,6 +88,25 @@ TEST(HostBridge, QuittingStoresTheTime) {
     Bridge t;
     t.world.applicationQuit();
     EXPECT_EQ(DateTime::decode(t.prefs.getString("VremeKadUsao")), t.now);
+}
+
+TEST(HostBridge, OutsideTextReachesTheLogCutAndEscaped) {
+    Bridge t;
+    std::string huge = "\x1b[31m" + std::string(1 << 20, 'x');
+    for (int i = 0; i < 50; ++i) {
+        t.bridge->send("PromeniJezik", huge);
+        t.bridge->send("ProverioReklame", huge);
+        t.bridge->send(huge);  // a message nobody handles
+    }
+    size_t bytes = 0;
+    for (const auto& line : t.log.lines()) {
+        EXPECT_EQ(line.text.find('\x1b'), std::string::npos);
+        EXPECT_LE(line.text.size(), 2 * Log::kMaxArgument + 100) << line.text.substr(0, 80);
+        bytes += line.text.size();
+    }
+    EXPECT_LT(bytes, 200u * 1024);
+    EXPECT_TRUE(t.log.contains("PromeniJezik: \\x1B[31mxxx"));
+    EXPECT_TRUE(t.log.contains("…(1048581 bytes)"));
 }
 
 TEST(HostBridge, LanguageFromTheHostIsStoredOnceAndOnlyWhenItIsOurs) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/ArabicShaping.hpp"
+#include "localization/ArabicShaping.hpp"
 #include "engine/Label.hpp"
 #include "equations/GeneratorJednacine.hpp"
 #include "foundation/ButtonLook.hpp"
@@ -15,6 +15,7 @@
 #include "menus/PosleReklamaEkran.hpp"
 #include "menus/UcitajSta.hpp"
 #include "menus/WatchEkran.hpp"
+#include "foundation/Fonts.hpp"
 #include "support/TestWorld.hpp"
 
 namespace zb {
@@ -151,8 +152,8 @@ struct OpisFixture {
     MessageRecorder* gameplay = nullptr;
     std::vector<GameObject*> slike;
 
-    explicit OpisFixture(int level) {
-        XMLParser::jezik = "Engleski";
+    explicit OpisFixture(int level, const char* jezik = "Engleski") {
+        XMLParser::jezik = jezik;
         t.prefs.setInt(keys::TrenutniNivo, level);
         gameplay = &t.world.create("GameplayKontroler")
                         .add<MessageRecorder>(std::vector<std::string>{"UkljuciMatematiku"});
@@ -194,6 +195,15 @@ TEST(OpisEkran, TheBossOfTheLevelIsIntroducedFromTheDescriptionFile) {
     }
     EXPECT_EQ(texts[16], "Chief Rocky");
     EXPECT_EQ(texts[27], "Emperor Goldie");
+}
+
+// Thai has its own font: the ordinary one has no Thai letters.
+TEST(OpisEkran, ThaiNamesAndDescriptionsUseTheThaiFont) {
+    OpisFixture f(60, "Tajlandski");
+    for (Label* l : {f.opis->OpisLikaTekst, f.opis->OpisLikaTekstiza, f.opis->Ime1, f.opis->Ime2iza})
+        EXPECT_EQ(l->font, fonts::Thai);
+    OpisFixture fr(60, "Francuski");
+    EXPECT_NE(fr.opis->Ime1->font, fonts::Thai);
 }
 
 TEST(OpisEkran, TheBackKeyStartsTheFightLikeTheButton) {

@@ -18,18 +18,19 @@ gcc -O2 -Wall "$here/render_check.c" $(pkg-config --cflags --libs sdl2 SDL2_imag
 
 cd "$root/resources/art"
 # Markup the loader ignores would silently drop parts of a picture.
-if grep -l -E '<(text|filter|mask|clipPath|pattern|use|style|image)[ >/]' $(find . -name '*.svg') 2>/dev/null; then
+if grep -l -E '<(text|filter|mask|clipPath|pattern|use|style|image)[ >/]' $(find . ../Pozadine -name '*.svg') 2>/dev/null; then
     echo "the files above use markup the game's loader ignores" >&2
     exit 1
 fi
 
-for dir in $(find . -mindepth 1 -maxdepth 1 -type d | sort); do
-    d=${dir#./}
+# The backgrounds live beside the art, under the path the game loads.
+for dir in $(find . -mindepth 1 -maxdepth 1 -type d | sort) ../Pozadine; do
+    d=$(basename "$dir")
     rm -rf "${png:?}/$d"; mkdir -p "$png/$d"
     # Backgrounds and full-screen pieces at a quarter size, the rest at design size.
     case $d in
-        backgrounds) "$check" -q -s 0.25 "$png/$d" $(find "$d" -name '*.svg' | sort) ;;
-        *) "$check" -q "$png/$d" $(find "$d" -name '*.svg' | sort) ;;
+        Pozadine) "$check" -q -s 0.25 "$png/$d" $(find "$dir" -name '*.svg' | sort) ;;
+        *) "$check" -q "$png/$d" $(find "$dir" -name '*.svg' | sort) ;;
     esac
     # A light checker behind the art shows what is transparent.
     montage -label '%t' -pointsize 18 -background '#d8d8e0' -geometry '400x400>+10+10' -tile 5x \

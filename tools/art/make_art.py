@@ -55,10 +55,12 @@ def main():
         subprocess.run(["gcc", "-O2", os.path.join(os.path.dirname(os.path.abspath(__file__)), "render_check.c")]
                        + flags + ["-o", check], check=True)
 
+    svgkit.CHECK = check  # art drawn from other art's pixels renders with it too
     import characters  # noqa: F401  (registers jobs)
     import bosses  # noqa: F401
     import scenery  # noqa: F401
     import ui  # noqa: F401
+    import mapart  # noqa: F401
 
     jobs = [j for j in svgkit.JOBS if not only or only in j.rel]
     # a fit group is always measured whole, so a partial run gives the same boxes

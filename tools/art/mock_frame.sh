@@ -21,7 +21,7 @@ r() { # r NAME FILE [render_check size options]
     mv "$m/$(echo "$art/$file" | sed 's|/|_|g; s|\.svg$||').png" "$m/$name.png"
 }
 
-r bg backgrounds/bg0.svg
+r bg ../Pozadine/poz0.svg
 r hero heroes/boy-shoot.svg
 r e1 enemies/dino-raptor-green.svg
 r e2 enemies/caveman-club-step.svg
@@ -76,7 +76,7 @@ r home ui/home.svg -w 84
 r restart ui/restart.svg -w 84
 r next ui/next.svg -w 84
 r green ui/button-green.svg -w 300
-r bg3 backgrounds/bg3.svg
+r bg3 ../Pozadine/poz3.svg
 convert "$m/bg3.png" "$m/vig.png" -composite \
     "$m/frame.png" -geometry +460+190 -composite \
     "$m/cap.png" -geometry +580+110 -composite \
@@ -92,7 +92,7 @@ echo "$out/mock-cleared.png"
 
 r cl fx/clouds-left.svg
 r cr fx/clouds-right.svg
-r bg5 backgrounds/bg5.svg
+r bg5 ../Pozadine/poz5.svg
 convert "$m/bg5.png" "$m/cl.png" -geometry -420+0 -composite "$m/cr.png" -geometry +1240+0 -composite \
     "$out/mock-clouds.png"
 echo "$out/mock-clouds.png"

@@ -294,7 +294,8 @@ def bg_night():
 
 
 for i, fn in enumerate((bg_meadow, bg_jungle, bg_canyon, bg_volcano, bg_snow, bg_night)):
-    add("backgrounds/bg%d.svg" % i, lambda fn=fn: emit(fn()), vb=(0, 0, SW, SH))
+    # Written where the game loads them, the one copy.
+    add("../Pozadine/poz%d.svg" % i, lambda fn=fn: emit(fn()), vb=(0, 0, SW, SH))
 
 
 # ------------------------------------------------------------------ effects

@@ -161,6 +161,33 @@ def icon_off():
     emit(path("M18 18 L82 82", None, CORAL, 12))
 
 
+def icon_settings():
+    # a gear: eight rounded teeth round a ring, a hole in the middle
+    cx, cy, teeth = 50, 50, 8
+    pts = []
+    for i in range(teeth * 4):
+        a = math.radians(i * 360.0 / (teeth * 4) - 90 + 360.0 / (teeth * 8))
+        r = 42 if (i % 4) in (1, 2) else 31
+        pts.append("%.1f %.1f" % (cx + r * math.cos(a), cy + r * math.sin(a)))
+    emit(path("M" + " L".join(pts) + " Z", WHITE, INK, 4))
+    emit(circle(cx, cy, 13, INK, None, op=0.55))
+
+
+def icon_educators():
+    # bars that rise, with a star over the highest: how the practice went
+    emit(path(rd(10, 84, 80, 8, 4), WHITE))
+    for i, (h, col) in enumerate(((26, WHITE), (42, WHITE), (60, WHITE))):
+        x = 14 + i * 26
+        emit(path(rd(x, 82 - h, 20, h, 5), col, INK, 3))
+    emit(path(rounded_star(76, 16, 13, 6, 5, -90, 0.2), YELLOW, INK, 3))
+
+
+def icon_erase():
+    # the erase key: a tag pointing left with a cross on it
+    emit(path("M36 22 H84 Q92 22 92 30 V70 Q92 78 84 78 H36 L8 50 Z", WHITE, INK, 4))
+    emit(path("M50 36 L74 64 M74 36 L50 64", None, CORAL, 9))
+
+
 # ------------------------------------------------------------------- stars
 
 def star_full():
@@ -253,7 +280,8 @@ add("ui/button-blue.svg", ui_button(BLUE), vb=(-6, -6, 412, 152))
 add("ui/button-round.svg", ui_button_round, vb=(-74, -74, 148, 156))
 add("ui/pause.svg", ui_pause, vb=(-64, -64, 128, 136))
 for name, fn in (("play", icon_play), ("home", icon_home), ("restart", icon_restart), ("next", icon_next),
-                 ("music", icon_music), ("sound", icon_sound), ("off-mark", icon_off)):
+                 ("music", icon_music), ("sound", icon_sound), ("off-mark", icon_off),
+                 ("settings", icon_settings), ("educators", icon_educators), ("erase", icon_erase)):
     add("ui/%s.svg" % name, fn, vb=ICON_VB)
 add("ui/star-full.svg", star_full, vb=STAR_VB)
 add("ui/star-empty.svg", star_empty, vb=STAR_VB)

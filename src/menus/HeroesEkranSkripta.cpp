@@ -1,0 +1,188 @@
+#include "menus/HeroesEkranSkripta.hpp"
+
+#include "engine/Animator.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Label.hpp"
+#include "engine/Log.hpp"
+#include "engine/PreferenceStore.hpp"
+#include "engine/Resources.hpp"
+#include "engine/World.hpp"
+#include "foundation/Fonts.hpp"
+#include "foundation/PrefKeys.hpp"
+#include "localization/ArabicShaping.hpp"
+#include "localization/JezikTabela.hpp"
+#include "localization/PositionalXml.hpp"
+#include "localization/XMLParser.hpp"
+
+namespace zb {
+
+namespace {
+
+constexpr const char* kEngleski = "Engleski";
+constexpr const char* kObicanFont = fonts::Regular;
+constexpr const char* kObicanBold = fonts::Bold;
+constexpr const char* kThaiFont = fonts::Thai;
+
+void postavi(Label* label, const std::string& text, const char* font) {
+    if (!label) return;
+    label->text = text;
+    label->font = font;
+}
+
+// Phrases joined into lines of at most `budget` letters, broken only at spaces.
+std::string redovi(const std::string& text, int budget) {
+    std::string out;
+    int line = 0;
+    size_t at = 0;
+    while (at <= text.size()) {
+        size_t space = text.find(' ', at);
+        if (space == std::string::npos) space = text.size();
+        std::string phrase = text.substr(at, space - at);
+        at = space + 1;
+        if (phrase.empty()) continue;
+        int length = 0;
+        for (unsigned char c : phrase)
+            if ((c & 0xC0) != 0x80) ++length;
+        if (line > 0 && line + 1 + length > budget) {
+            out += '\n';
+            line = 0;
+        } else if (line > 0) {
+            out += ' ';
+            ++line;
+        }
+        out += phrase;
+        line += length;
+    }
+    return out;
+}
+
+}  // namespace
+
+void HeroesEkranSkripta::loaded() {
+    // The lowered panel shows the hero its choose button picks: the boy until another is tapped.
+    PromeniInfo(deckopodignut ? 0 : 1);
+    if (!prefs().has(keys::Igrac)) {
+        prefs().setInt(keys::Igrac, 1);
+        prikaziIzabranog(true);
+    } else {
+        prikaziIzabranog(prefs().getInt(keys::Igrac) == 1);
+    }
+}
+
+void HeroesEkranSkripta::frame() {
+    if (world().input().takeBackReleased()) {
+        if (Podignuto) {
+            SpustiOpis();
+        } else if (KontrolaMenijaGame) {
+            KontrolaMenijaGame->send("PromeniStanje", Value(std::string("0")));
+        }
+        return;
+    }
+    runTouchLoop();
+}
+
+void HeroesEkranSkripta::buttonReleased(const std::string& name) {
+    if (name == "Decko") {
+        PodigniDecko();
+        send("HolderZvuci", "KlikNaIgraca");
+    } else if (name == "Devojka") {
+        PodigniDevojka();
+        send("HolderZvuci", "KlikNaIgraca");
+    } else if (name == "Ostalo") {
+        SpustiOpis();
+    } else if (name == "ChooseDugme") {
+        prikaziIzabranog(deckopodignut);
+        prefs().setInt(keys::Igrac, deckopodignut ? 1 : 2);
+        SpustiOpis();
+    } else if (name == "BackDugme") {
+        if (Ostalo) Ostalo->setActive(false);
+        if (KontrolaMenijaGame) KontrolaMenijaGame->send("PromeniStanje", Value(std::string("0")));
+    } else if (name == "BackDialogDugme") {
+        SpustiOpis();
+    }
+}
+
+std::vector<std::string> HeroesEkranSkripta::tekstovi(const std::string& jezik) {
+    // Only the table's names may become part of a path.
+    if (JezikTabela::broj(jezik) < 0) return {};
+    return positional::load(world().resources(), log(),
+                            "Lokalizacija/OpisLikova/" + jezik + "Info");
+}
+
+void HeroesEkranSkripta::PromeniInfo(int Lik) {
+    if (velicinaOpisa <= 0 && OpisLikaTekst) {
+        velicinaOpisa = OpisLikaTekst->size;
+        sirinaOpisa = OpisLikaTekst->maxWidth;
+    }
+    if (SlikaDecko) SlikaDecko->setActive(Lik == 0);
+    if (SlikaDevojka) SlikaDevojka->setActive(Lik != 0);
+    const std::string& jezik = XMLParser::jezik;
+    const size_t opis = static_cast<size_t>(Lik), ime = static_cast<size_t>(Lik + kImeOd);
+    std::vector<std::string> aset = tekstovi(jezik);
+    bool svoj = ime < aset.size();
+    if (!svoj) {
+        // An empty panel would leave a child puzzled: the English texts stand in.
+        log().warning("hero texts missing in Lokalizacija/OpisLikova/" + jezik + "Info (" +
+                      std::to_string(aset.size()) + " texts), showing English");
+        if (jezik != kEngleski) aset = tekstovi(kEngleski);
+        if (ime >= aset.size()) return;
+    }
+    std::string tekst = aset[opis];
+    std::string naziv = aset[ime];
+    if (svoj && jezik == "Arapski") {
+        // Lines are broken before shaping, so the first sentence stays on top.
+        int red = sirinaOpisa > 0 && velicinaOpisa > 0
+                      ? static_cast<int>(sirinaOpisa / (velicinaOpisa * 0.6f))
+                      : 40;
+        tekst = shapeArabicLines(tekst, red);
+        naziv = shapeArabic(naziv);
+    }
+    bool thai = svoj && jezik == "Tajlandski";
+    if (thai) {
+        // Thai puts spaces only between phrases, and a renderer breaking a long line cuts a
+        // word or even a letter from its marks: lines break only between phrases, in
+        // slightly smaller letters. Counting marks as letters keeps the lines short enough.
+        int red = sirinaOpisa > 0 && velicinaOpisa > 0
+                      ? static_cast<int>(sirinaOpisa / (velicinaOpisa * 0.8f * 0.5f))
+                      : 40;
+        tekst = redovi(tekst, red);
+    }
+    const char* font = thai ? kThaiFont : kObicanFont;
+    const char* bold = thai ? kThaiFont : kObicanBold;
+    for (Label* l : {OpisLikaTekst, OpisLikaTekstiza, OpisLikaTekst2, OpisLikaTekst2iza}) {
+        postavi(l, tekst, font);
+        if (!l) continue;
+        l->size = thai ? velicinaOpisa * 0.8f : velicinaOpisa;
+        l->maxWidth = thai ? 0.0f : sirinaOpisa;
+    }
+    for (Label* l : {Ime1, Ime1iza, Ime2, Ime2iza}) postavi(l, naziv, bold);
+}
+
+void HeroesEkranSkripta::PodigniDecko() {
+    podigni(0);
+}
+void HeroesEkranSkripta::PodigniDevojka() {
+    podigni(1);
+}
+
+void HeroesEkranSkripta::podigni(int lik) {
+    PromeniInfo(lik);
+    deckopodignut = lik == 0;
+    if (Ostalo) Ostalo->setActive(true);
+    if (OpisAnimator) OpisAnimator->setBool("IdiGore", true);
+    Podignuto = true;
+}
+
+void HeroesEkranSkripta::SpustiOpis() {
+    if (Ostalo) Ostalo->setActive(false);
+    if (OpisAnimator) OpisAnimator->setBool("IdiGore", false);
+    Podignuto = false;
+}
+
+void HeroesEkranSkripta::prikaziIzabranog(bool boy) {
+    decko = boy;
+    if (OkvirDecko) OkvirDecko->setActive(boy);
+    if (OkvirDevojka) OkvirDevojka->setActive(!boy);
+}
+
+}  // namespace zb

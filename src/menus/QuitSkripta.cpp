@@ -1,0 +1,23 @@
+#include "menus/QuitSkripta.hpp"
+
+#include "engine/GameObject.hpp"
+#include "engine/World.hpp"
+
+namespace zb {
+
+void QuitSkripta::frame() {
+    runTouchLoopOrBack([this] { nazad(); });
+}
+
+void QuitSkripta::buttonReleased(const std::string& name) {
+    if (name == "YesQuitDugme")
+        world().requestQuit();
+    else if (name == "NoQuitDugme")
+        nazad();
+}
+
+void QuitSkripta::nazad() {
+    if (Kontroler) Kontroler->send("PromeniStanje", Value(std::string("0")));
+}
+
+}  // namespace zb

@@ -1,0 +1,150 @@
+#include "menus/SettingsMeni.hpp"
+
+#include "audio/SkriptaZvuci1.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/Label.hpp"
+#include "engine/PreferenceStore.hpp"
+#include "engine/Resources.hpp"
+#include "engine/World.hpp"
+#include "foundation/Fonts.hpp"
+#include "foundation/Names.hpp"
+#include "foundation/PrefKeys.hpp"
+#include "foundation/PrefRanges.hpp"
+#include "foundation/Session.hpp"
+#include "localization/ArabicShaping.hpp"
+#include "localization/XMLParser.hpp"
+
+namespace zb {
+
+namespace {
+
+constexpr const char* kObicanFont = fonts::Bold;
+// The ordinary font has no Thai letters.
+constexpr const char* kThaiFont = fonts::Thai;
+
+const char* prekidac(bool on) {
+    return on ? keys::On : keys::Off;
+}
+
+// A path as it may stand in a file address: unreserved characters and '/' as they are.
+std::string kodirajPutanju(const std::string& path) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : path) {
+        bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                     c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
+        if (plain) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void SettingsMeni::enabled() {
+    int shown = JezikTabela::broj(prefs().getString(keys::jezik));
+    if (shown >= 0) BrojJezik = shown;
+    prikaziJezik(shown >= 0 ? shown : 0);
+    if (DisableIkonice[0]) DisableIkonice[0]->setActive(!Muzika);
+    if (DisableIkonice[1]) DisableIkonice[1]->setActive(!Zvuci);
+    int t = prefs::readInt(prefs(), keys::Tezina, log());
+    if (t >= 1 && t <= 3) oznaciTezinu(t);
+}
+
+void SettingsMeni::frame() {
+    runTouchLoopOrBack([this] { nazad(); });
+}
+
+void SettingsMeni::buttonReleased(const std::string& name) {
+    if (name == "BackDugme")
+        nazad();
+    else if (name == "LanguageDugme")
+        PromeniJezik();
+    else if (name == "1EasyDugme")
+        PromeniTezinu(1);
+    else if (name == "2NormalDugme")
+        PromeniTezinu(2);
+    else if (name == "3HardDugme")
+        PromeniTezinu(3);
+    else if (name == "MusicDugme")
+        PromeniMuziku();
+    else if (name == "SoundsDugme")
+        PromeniZvuke();
+    else if (name == "PrivacyDugme")
+        OtvoriPrivatnost();
+}
+
+void SettingsMeni::SacuvajPodesavanja() {
+    prefs().setString(keys::Muzika, prekidac(Muzika));
+    prefs().setString(keys::Zvuci, prekidac(Zvuci));
+    prefs().setString(keys::Vibracija, prekidac(Vibracija));
+}
+
+void SettingsMeni::PromeniJezik() {
+    BrojJezik = BrojJezik + 1 < JezikTabela::kBroj && BrojJezik >= 0 ? BrojJezik + 1 : 0;
+    prikaziJezik(BrojJezik);
+    const Jezik& jezik = JezikTabela::kJezici[BrojJezik];
+    XMLParser::jezik = jezik.ImeLok;
+    prefs().setString(keys::jezik, jezik.ImeLok);
+    SkriptaZvuci1::JezikID = jezik.Glas;
+    if (JezikSkripta) JezikSkripta->send("PromeniJezik");
+    prefs().setInt(keys::IDJezik, jezik.Glas);
+}
+
+void SettingsMeni::PromeniTezinu(int tezina) {
+    prefs().setInt(keys::Tezina, tezina);
+    oznaciTezinu(tezina);
+}
+
+void SettingsMeni::PromeniMuziku() {
+    Muzika = !Muzika;
+    if (DisableIkonice[0]) DisableIkonice[0]->setActive(!Muzika);
+    send(names::HolderZvuci, "TooglePozadinska", Muzika);
+}
+
+void SettingsMeni::PromeniZvuke() {
+    Zvuci = !Zvuci;
+    if (DisableIkonice[1]) DisableIkonice[1]->setActive(!Zvuci);
+}
+
+void SettingsMeni::OtvoriPrivatnost() {
+    world().openUrl(adresaPrivatnosti(world().resources().root(), Session::current().privacyUrl));
+}
+
+std::string SettingsMeni::adresaPrivatnosti(const std::string& resourceRoot,
+                                            const std::string& setting) {
+    if (!setting.empty()) return setting;
+    std::string root = resourceRoot;
+    while (!root.empty() && root.back() == '/') root.pop_back();
+    if (root.empty() || root.front() != '/') root.insert(root.begin(), '/');
+    return "file://" + kodirajPutanju(root + kPutanjaPrivatnosti);
+}
+
+void SettingsMeni::prikaziJezik(int shown) {
+    for (int i = 0; i < JezikTabela::kBroj; ++i)
+        if (IkoniceJezici[i]) IkoniceJezici[i]->setActive(i == shown);
+    std::string ime = JezikTabela::kJezici[shown].Ime;
+    if (shown == kArapski) ime = shapeArabic(ime);
+    for (Label* l : {ImeJezika, ImeJezika2}) {
+        if (!l) continue;
+        l->text = ime;
+        l->font = shown == kTajlandski ? kThaiFont : kObicanFont;
+    }
+}
+
+void SettingsMeni::oznaciTezinu(int tezina) {
+    for (int i = 0; i < 3; ++i)
+        if (TezinaDugmici[i]) TezinaDugmici[i]->setActive(i == tezina - 1);
+}
+
+void SettingsMeni::nazad() {
+    SacuvajPodesavanja();
+    if (KontrolaMenija) KontrolaMenija->send("PromeniStanje", Value(std::string("0")));
+}
+
+}  // namespace zb

@@ -1,0 +1,11 @@
+#include "menus/UcitajPrvuScenu.hpp"
+
+#include "engine/World.hpp"
+
+namespace zb {
+
+void UcitajPrvuScenu::start() {
+    world().setTargetFrameRate(kTargetFrameRate);
+}
+
+}  // namespace zb

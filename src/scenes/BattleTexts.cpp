@@ -1,0 +1,107 @@
+#include "scenes/BattleTexts.hpp"
+
+#include <memory>
+
+#include "engine/Label.hpp"
+#include "engine/Log.hpp"
+#include "localization/XMLContinue.hpp"
+#include "localization/XMLDrugaScena.hpp"
+#include "scenes/LanguageLabels.hpp"
+
+namespace zb::scenes {
+
+namespace {
+
+using language::Extra;
+using language::Place;
+using language::wire;
+
+// Where each of the binder's slots is shown, in slot order.
+const Place kSlots[XMLDrugaScena::kSlotovi] = {
+    {"WatchEkran", {"BackDugme"}},
+    {"PauzaEkran", {"MojDialog", "MusicDugme", "Natpis"}},
+    {"WatchEkran", {"Naslov"}},
+    {"SezdesetiEkran", {"Poruka"}},
+    {"PauzaEkran", {"RestartDialog", "NoRestartDugme"}},
+    {"NoOffersEkran", {"Naslov"}},
+    {"PauzaEkran", {"MojDialog", "Naslov"}},
+    {"PosleReklamaEkran", {"OkThanksDugme"}},
+    {"NoOffersEkran", {"OkOffersDugme"}},
+    {"LevelFailedEkran", {"FailedMenuDugme", "Natpis"}},
+    {"LevelClearedEkran", {"ClearedRestartDugme", "Natpis"}},
+    {"SezdesetiEkran", {"ClearedRestartDugme"}},
+    {"ContinueEkran", {"ContinueDugme"}},
+    {"LevelClearedEkran", {"ClearedNextDugme", "Natpis"}},
+    {"PauzaEkran", {"QuitDialog", "Naslov"}},
+    {"NoInternetEkran", {"Naslov"}},
+    {"PauzaEkran", {"QuitDialog", "YesQuitDugme"}},
+    {"WatchEkran", {"WatchDugme"}},
+    {"PauzaEkran", {"MojDialog", "RestartDugme", "Natpis"}},
+    {"LevelFailedEkran", {"FailedRestartDugme", "Natpis"}},
+    {"ContinueEkran", {"RestartDugme"}},
+    {"LevelClearedEkran", {"Naslov"}},
+    {"PauzaEkran", {"MojDialog", "ResumeDugme", "Natpis"}},
+    {"PauzaEkran", {"MojDialog", "MenuDugme", "Natpis"}},
+    {"WatchEkran", {"Poruka"}},
+    {"ContinueEkran", {"EndGameDugme"}},
+    {"OpisEkran", {"ChooseDugme"}},
+    {"PauzaEkran", {"RestartDialog", "Naslov"}},
+    {"NoInternetEkran", {"OkInternetDugme"}},
+    {"PauzaEkran", {"RestartDialog", "YesRestartDugme"}},
+    {"OpisEkran", {"Naslov"}},
+    {"ContinueEkran", {"Poruka"}},
+    {"PosleReklamaEkran", {"Naslov"}},
+    {"SezdesetiEkran", {"Naslov"}},
+    {"PauzaEkran", {"MojDialog", "SoundDugme", "Natpis"}},
+    {"LevelClearedEkran", {"ClearedMenuDugme", "Natpis"}},
+    {"PauzaEkran", {"QuitDialog", "NoQuitDugme"}},
+    {"SezdesetiEkran", {"ClearedMenuDugme"}},
+    {"LevelFailedEkran", {"Naslov"}},
+    {"LevelFailedEkran", {"Poruka"}},
+};
+
+// Dialog lines of the file that no slot shows.
+const Extra kExtras[] = {
+    {{"PauzaEkran", {"QuitDialog", "Pitanje"}}, 33},
+    {{"PauzaEkran", {"RestartDialog", "Pitanje"}}, 34},
+    {{"SezdesetiEkran", {"Poruka2"}}, 41},
+    {{"PosleReklamaEkran", {"Poruka"}}, 42},
+    {{"NoOffersEkran", {"Poruka"}}, 43},
+    {{"NoInternetEkran", {"Poruka"}}, 46},
+};
+
+}  // namespace
+
+void buildBattleTexts(World& world, GameObject& nivoBroj) {
+    language::LabelSets sets;
+    language::addSlots(world, sets, kSlots, "battle", [](int s) {
+        int p = XMLDrugaScena::kMapa[static_cast<size_t>(s)];
+        return p == XMLDrugaScena::kZadrzi ? language::kSceneText : p;
+    });
+    language::addExtras(world, sets, kExtras, "battle");
+    if (Label* caption = nivoBroj.label()) caption->fit = {2.4f, 0.7f};
+    // The boss's name and description keep between the ribbon and the button in every language.
+    if (GameObject* opis = language::root(world, "OpisEkran"))
+        for (const char* name : {"Ime1", "Ime1iza", "Ime2", "Ime2iza", "OpisLikaTekst",
+                                 "OpisLikaTekstiza", "OpisLikaTekst2", "OpisLikaTekst2iza"})
+            if (GameObject* o = opis->child(name); o && o->label())
+                o->label()->fit = {8.0f, name[0] == 'I' ? 1.1f : 3.2f};
+
+    GameObject& o = world.create("XMLDrugaScena");
+    auto& druga = o.add<XMLDrugaScena>();
+    wire(druga, sets);
+    druga.NivoBroj = &nivoBroj;
+    druga.Kopije = sets.kopije;
+    druga.Kopije2 = sets.kopije2;
+    druga.KopijePozicija = sets.kopijePozicija;
+
+    // The continue offer binds its title when it is first shown.
+    if (GameObject* ponuda = language::root(world, "ContinueEkran")) {
+        language::LabelSets naslov;
+        if (GameObject* owner = ponuda->child("Naslov"))
+            language::addSlot(world, naslov, *owner, XMLContinue::kPozicija, "ContinueTekst");
+        wire(ponuda->add<XMLContinue>(), naslov);
+    }
+}
+
+}  // namespace zb::scenes

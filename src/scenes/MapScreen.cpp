@@ -1,0 +1,230 @@
+#include <cmath>
+#include <memory>
+#include <tuple>
+
+#include "engine/Animator.hpp"
+#include "engine/GameObject.hpp"
+#include "foundation/Fonts.hpp"
+#include "presentation/ScreenBleed.hpp"
+#include "presentation/ScreenEdge.hpp"
+#include "progress/MapaSve.hpp"
+#include "progress/PodesiLevel.hpp"
+#include "scenes/Build.hpp"
+#include "scenes/MenuScreens.hpp"
+#include "scenes/MenuTexts.hpp"
+
+namespace zb::scenes {
+
+namespace {
+
+using build::kInk;
+using build::Palette;
+
+constexpr float kSvet = 1106.0f / build::kPixelsPerUnit;  // one world's stretch of the map
+constexpr int kSvetova = 6;
+constexpr int kNivoaPoSvetu = 10;
+constexpr Color kDim = build::withAlpha(kInk, 110);
+constexpr float kStarScale = 0.36f;
+// Back to front; all below the screen's own buttons.
+constexpr int kLandLayer = -40, kGlowLayer = -36, kPedestalLayer = -34, kLevelLayer = -32,
+              kDimLayer = -31, kNumberLayer = -30, kStarLayer = -29, kLockLayer = -28;
+
+// Levels wind up and down along the map in one even stride, in the order of the battles'
+// backgrounds: middle, high, middle, low. The stride keeps two levels of the middle row (a boss
+// and its neighbour included) apart, the rise keeps one level's pedestal clear of the next one's
+// crown, and the first and last levels stay whole inside the map's scroll limits.
+constexpr float kPrviX = 0.95f;     // level 1, ordinary
+constexpr float kZadnjiX = 60.25f;  // level 60, a boss on its wide pedestal
+constexpr float kKorakX = (kZadnjiX - kPrviX) / (kSvetova * kNivoaPoSvetu - 1);
+constexpr float kSredinaY = 0.25f;
+constexpr float kUspon = 2.2f;
+constexpr float kButtonScale = 0.9f;
+
+Vec3 mestoNivoa(int nivo) {
+    float x = kPrviX + kKorakX * static_cast<float>(nivo - 1);
+    float y = kSredinaY + kUspon * std::sin(static_cast<float>(nivo - 1) * 1.5707964f);
+    return {x, std::round(y * 100.0f) / 100.0f, 0};
+}
+
+std::shared_ptr<AnimatorController> pulseController() {
+    auto c = std::make_shared<AnimatorController>();
+    Clip sija;
+    sija.name = "Sija";
+    sija.duration = 1.6f;
+    sija.loop = true;
+    sija.track(Clip::Channel::Scale, {{0, 1.0f}, {0.8f, 1.14f}, {1.6f, 1.0f}});
+    sija.track(Clip::Channel::Alpha, {{0, 0.75f}, {0.8f, 1.0f}, {1.6f, 0.75f}});
+    c->states.push_back({"Sija", sija});
+    return c;
+}
+
+// Stars sit in a smile along the button's lower rim, on its own pedestal, clear of the
+// neighbours and of the number.
+Vec3 mestoZvezde(int i, float rim) {
+    const float dx[3] = {-0.42f, 0.0f, 0.42f};
+    const float dy[3] = {0.0f, -0.1f, 0.0f};
+    return {dx[i], rim + dy[i], 0};
+}
+
+GameObject& buildLevel(World& world, GameObject& holder, int nivo,
+                       const std::shared_ptr<AnimatorController>& pulse) {
+    const bool boss = PodesiLevel::VrstaNivoa(nivo) == PodesiLevel::Boss;
+    const float radius = boss ? 0.85f : 0.67f;
+    GameObject& level = world.create("Level" + std::to_string(nivo), &holder);
+    level.localPosition = mestoNivoa(nivo);
+    level.localScale = {kButtonScale, kButtonScale, 1};
+    level.addTouchTarget({radius * 2, radius * 2});
+    PodesiLevel& look = level.add<PodesiLevel>();
+    // Parts are named after their level, so a script can tell one button's look from another's.
+    auto ime = [nivo](const std::string& part) { return "Nivo" + std::to_string(nivo) + part; };
+    auto hidden = [](GameObject& o) {
+        o.setActive(false);
+        return &o;
+    };
+
+    look.Efekat = &build::picture(world, {.name = ime("Efekat"),
+                                          .parent = &level,
+                                          .path = "art/map/glow",
+                                          .layer = kGlowLayer,
+                                          .scale = boss ? 1.25f : 1.0f});
+    look.Efekat->addAnimator(pulse);
+
+    const float podY = -radius + 0.05f;
+    const char* postolja[4][2] = {{"PostoljeZakljucano", "art/map/pedestal-locked"},
+                                  {"PostoljeBoss", "art/map/pedestal-locked-boss"},
+                                  {"PostoljePredjeno", "art/map/pedestal-cleared"},
+                                  {"PostoljeSledeci", "art/map/pedestal-next"}};
+    for (int k = 0; k < 4; ++k)
+        look.Postolja[static_cast<size_t>(k)] =
+            hidden(build::picture(world, {.name = ime(postolja[k][0]),
+                                          .parent = &level,
+                                          .position = {0, podY, 0},
+                                          .path = postolja[k][1],
+                                          .layer = kPedestalLayer}));
+    // A locked level is dimmed and wears a padlock; both come with its pedestal.
+    for (int k = 0; k < 2; ++k) {
+        GameObject* p = look.Postolja[static_cast<size_t>(k)];
+        float r = k == 1 ? 0.86f : 0.68f;
+        build::shape(world, {.name = "Senka",
+                             .parent = p,
+                             .position = {0, -podY, 0},
+                             .size = {r * 2, r * 2},
+                             .color = kDim,
+                             .kind = Sprite::Shape::Ellipse,
+                             .layer = kDimLayer});
+        build::picture(world, {.name = "Katanac",
+                               .parent = p,
+                               .position = {radius * 0.85f, -podY - radius * 0.95f, 0},
+                               .path = "art/map/padlock",
+                               .layer = kLockLayer,
+                               .scale = 0.72f});
+    }
+    // A cleared level shows the stars it could still earn as empty ones.
+    const float starRim = -radius + 0.04f;
+    for (int i = 0; i < 3; ++i)
+        build::picture(world, {.name = "PraznaZvezda",
+                               .parent = look.Postolja[2],
+                               .position = mestoZvezde(i, starRim - podY),
+                               .path = "art/ui/star-empty",
+                               .layer = kStarLayer,
+                               .scale = kStarScale});
+
+    const char* slike[3][2] = {{"SlicicaObicna", "art/map/level-ordinary"},
+                               {"SlicicaVreme", "art/map/level-timed"},
+                               {"SlicicaBoss", "art/map/level-boss"}};
+    for (int k = 0; k < 3; ++k)
+        look.Slicice[static_cast<size_t>(k)] =
+            hidden(build::picture(world, {.name = ime(slike[k][0]),
+                                          .parent = &level,
+                                          .path = slike[k][1],
+                                          .layer = kLevelLayer}));
+    build::label(world, {.name = "BrojTekst",
+                         .parent = &level,
+                         .position = {0, boss ? 0.04f : -0.02f, 0},
+                         .text = std::to_string(nivo),
+                         .size = boss ? 0.74f : 0.62f,
+                         .layer = kNumberLayer,
+                         .font = fonts::Bold});
+    for (int i = 0; i < 3; ++i)
+        look.Zvezde[static_cast<size_t>(i)] =
+            hidden(build::picture(world, {.name = ime("Zvezda" + std::to_string(i + 1)),
+                                          .parent = &level,
+                                          .position = mestoZvezde(i, starRim),
+                                          .path = "art/ui/star-full",
+                                          .layer = kStarLayer,
+                                          .order = 1,
+                                          .scale = kStarScale}));
+    return level;
+}
+
+}  // namespace
+
+// Menu state 5.
+GameObject& buildMapScreen(World& world, const MenuParts& parts) {
+    GameObject& screen = world.create("MapaEkran");
+    MapaSve& mapa = screen.add<MapaSve>();
+    mapa.Oblaci = &parts.oblaci;
+    mapa.KontrolaMenija = &parts.kontrola;
+
+    GameObject& cela = world.create("MapaCela", &screen);
+    mapa.MapaCela = &cela;
+    // Neighbouring worlds overlap by a hair, so no pixel column between them is left half
+    // covered by both smoothed edges.
+    for (int s = 0; s < kSvetova; ++s) {
+        float x = kSvet * (static_cast<float>(s) + 0.5f);
+        GameObject& svet = build::picture(world, {.name = "Svet" + std::to_string(s),
+                                                  .parent = &cela,
+                                                  .position = {x, 0, 0},
+                                                  .path = "art/map/world" + std::to_string(s),
+                                                  .layer = kLandLayer});
+        svet.sprite()->size.x += 0.04f;
+        auto& bleed = svet.add<ScreenBleed>();
+        // Taller screens see more sky and ground; the path stays where the levels stand. Grown
+        // about the map's start, the worlds still meet edge to edge, so their blended joins show.
+        bleed.anchor = {0, 5.0f - 756.0f / build::kPixelsPerUnit};
+        bleed.horizontal = false;
+    }
+    // Clouds drift over the border between two worlds.
+    for (int s = 1; s < kSvetova; ++s)
+        for (auto [dx, y, k] : {std::tuple{-0.3f, 3.3f, 0.5f}, std::tuple{0.4f, 2.2f, 0.38f}})
+            build::picture(world, {.name = "Oblak",
+                                   .parent = &cela,
+                                   .position = {kSvet * static_cast<float>(s) + dx, y, 0},
+                                   .path = "art/fx/cloud",
+                                   .layer = kLandLayer + 1,
+                                   .scale = k});
+    GameObject& mesta = world.create("SviLeveli", &cela);
+    GameObject& dugmad = world.create("LevelHolder", &cela);
+    mapa.SviLeveli = &mesta;
+    mapa.LevelHolder = &dugmad;
+    auto pulse = pulseController();
+    for (int nivo = 1; nivo <= MapaSve::kNivoa; ++nivo) {
+        world.create("Mesto" + std::to_string(nivo), &mesta).localPosition = mestoNivoa(nivo);
+        buildLevel(world, dugmad, nivo, pulse);
+    }
+
+    build::label(world, {.name = "NaslovTekst",
+                         .parent = &screen,
+                         .position = {0, 4.3f, 0},
+                         .text = engleski(texts::MapaNaslov),
+                         .size = 0.7f,
+                         .layer = 8,
+                         .font = fonts::Bold,
+                         .outlineColor = Palette::white,
+                         .outlineWidth = 0.08f})
+        .add<ScreenEdge>()
+        .vertical = 1;
+    build::button(world, {.name = "BackDugme",
+                          .parent = &screen,
+                          .position = {-6.9f, -4.15f, 0},
+                          .size = {2.8f, 1.25f},
+                          .text = engleski(texts::NazadMapa),
+                          .face = Palette::orange,
+                          .font = fonts::Bold})
+        .add<ScreenEdge>()
+        .vertical = -1;
+    screen.setActive(false);
+    return screen;
+}
+
+}  // namespace zb::scenes

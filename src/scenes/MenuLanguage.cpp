@@ -1,0 +1,172 @@
+#include "scenes/MenuLanguage.hpp"
+
+#include <cmath>
+#include <memory>
+
+#include "engine/Label.hpp"
+#include "engine/Log.hpp"
+#include "localization/XMLParser.hpp"
+#include "menus/NapomenaCuvanje.hpp"
+#include "scenes/LanguageLabels.hpp"
+#include "scenes/MenuTexts.hpp"
+
+namespace zb::scenes {
+
+namespace {
+
+using language::below;
+using language::Extra;
+using language::find;
+using language::Place;
+
+// Where each of the binder's slots is shown, in slot order.
+const Place kSlots[XMLParser::kSlotovi] = {
+    {"GlavniMeni", {"PlayDugme", "Natpis"}},
+    {"EducatorsEkran", {"Naslov"}},
+    {"GlavniMeni", {"SettingsDugme", "Natpis"}},
+    {"GlavniMeni", {"EducatorsDugme", "Natpis"}},
+    {"MatematikaEkran", {"MatNextDugme"}},
+    {"GlavniMeni", {"HeroesDugme", "Natpis"}},
+    {"QuitEkran", {"QuitKartica", "Naslov"}},
+    {"SettingsEkran", {"TezinaTekst"}},
+    {"SettingsEkran", {"1EasyDugme", "Natpis"}},
+    {"SettingsEkran", {"2NormalDugme", "Natpis"}},
+    {"SettingsEkran", {"3HardDugme", "Natpis"}},
+    {"SettingsEkran", {"JezikTekst"}},
+    {"SettingsEkran", {"PrivacyDugme"}},
+    {"EducatorsEkran", {"ResetDugme", "Natpis"}},
+    {"MatematikaEkran", {"RedSab", "ImeTekst"}},
+    {"MatematikaEkran", {"RedOdu", "ImeTekst"}},
+    {"MatematikaEkran", {"RedMno", "ImeTekst"}},
+    {"MatematikaEkran", {"RedDelj", "ImeTekst"}},
+    {"SettingsEkran", {"Naslov"}},
+    {"HeroesEkran", {"Naslov"}},
+    {"MatematikaEkran", {"RedSab", "SabiranjeOpseg4", "OpcijaTekst"}},
+    {"MatematikaEkran", {"RedOdu", "OduzimanjeOpseg4", "OpcijaTekst"}},
+    {"EducatorsEkran", {"LevaPolovina", "Naslovi", "TacnoTekst"}},
+    {"QuitEkran", {"QuitKartica", "YesQuitDugme", "Natpis"}},
+    {"QuitEkran", {"QuitKartica", "NoQuitDugme", "Natpis"}},
+    {"EducatorsEkran", {"LevaPolovina", "Naslovi", "NetacnoTekst"}},
+    {"EducatorsEkran", {"ResetDialog", "YesResetDugme"}},
+    {"EducatorsEkran", {"ResetDialog", "NoResetDugme"}},
+    {"SettingsEkran", {"MusicDugme", "Natpis"}},
+    {"MapaEkran", {"BackDugme"}},
+    {"HeroesEkran", {"OpisPanel", "ChooseDugme"}},
+    {"SettingsEkran", {"SoundsDugme", "Natpis"}},
+    {"EducatorsEkran", {"ResetDialog", "ResetPitanje"}},
+    {"SettingsEkran", {"BackDugme", "Natpis"}},
+    {"EducatorsEkran", {"BackDugme", "Natpis"}},
+    {"EducatorsEkran", {"DesnaPolovina", "Naslovi#1", "OperacijaTekst"}},
+    {"EducatorsEkran", {"LevaPolovina", "Naslovi#1", "OperacijaTekst"}},
+    {"EducatorsEkran", {"DesnaPolovina", "Naslovi", "OperacijaTekst"}},
+    {"EducatorsEkran", {"LevaPolovina", "Naslovi", "OperacijaTekst"}},
+    {"HeroesEkran", {"BackDugme", "Natpis"}},
+    {"MatematikaEkran", {"BackDugme"}},
+    {"EducatorsEkran", {"LevaPolovina", "Kategorija4", "Opis4"}},
+};
+
+// Places that show a slot's text a second time.
+struct Copy {
+    Place place;
+    int slot;
+};
+// Texts of the file that no slot shows.
+const Extra kExtras[] = {
+    {{"MatematikaEkran", {"NaslovTekst"}}, texts::MatematikaNaslov},
+    {{"MatematikaEkran", {"RedSab", "SabiranjeOpseg0", "OpcijaTekst"}}, texts::OpcijeSabiranja[0]},
+    {{"MatematikaEkran", {"RedSab", "SabiranjeOpseg1", "OpcijaTekst"}}, texts::OpcijeSabiranja[1]},
+    {{"MatematikaEkran", {"RedSab", "SabiranjeOpseg2", "OpcijaTekst"}}, texts::OpcijeSabiranja[2]},
+    {{"MatematikaEkran", {"RedSab", "SabiranjeOpseg3", "OpcijaTekst"}}, texts::OpcijeSabiranja[3]},
+    {{"MatematikaEkran", {"RedOdu", "OduzimanjeOpseg0", "OpcijaTekst"}},
+     texts::OpcijeOduzimanja[0]},
+    {{"MatematikaEkran", {"RedOdu", "OduzimanjeOpseg1", "OpcijaTekst"}},
+     texts::OpcijeOduzimanja[1]},
+    {{"MatematikaEkran", {"RedOdu", "OduzimanjeOpseg2", "OpcijaTekst"}},
+     texts::OpcijeOduzimanja[2]},
+    {{"MatematikaEkran", {"RedOdu", "OduzimanjeOpseg3", "OpcijaTekst"}},
+     texts::OpcijeOduzimanja[3]},
+    {{"MatematikaEkran", {"RedMno", "MnozenjeOpseg0", "OpcijaTekst"}}, texts::OpcijeMnozenja[0]},
+    {{"MatematikaEkran", {"RedMno", "MnozenjeOpseg1", "OpcijaTekst"}}, texts::OpcijeMnozenja[1]},
+    {{"MatematikaEkran", {"RedMno", "MnozenjeOpseg2", "OpcijaTekst"}}, texts::OpcijeMnozenja[2]},
+    {{"MatematikaEkran", {"RedDelj", "DeljenjeOpseg0", "OpcijaTekst"}}, texts::OpcijeDeljenja[0]},
+    {{"MatematikaEkran", {"RedDelj", "DeljenjeOpseg1", "OpcijaTekst"}}, texts::OpcijeDeljenja[1]},
+    {{"MatematikaEkran", {"RedDelj", "DeljenjeOpseg2", "OpcijaTekst"}}, texts::OpcijeDeljenja[2]},
+    {{"MatematikaEkran", {"RedSab", "HolderSliderSab", "StazaUkljuceno", "UkljucenoTekst"}},
+     texts::Ukljuceno},
+    {{"MatematikaEkran", {"RedSab", "HolderSliderSab", "StazaIskljuceno", "IskljucenoTekst"}},
+     texts::Iskljuceno},
+    {{"MatematikaEkran", {"RedOdu", "HolderSliderOdu", "StazaUkljuceno", "UkljucenoTekst"}},
+     texts::Ukljuceno},
+    {{"MatematikaEkran", {"RedOdu", "HolderSliderOdu", "StazaIskljuceno", "IskljucenoTekst"}},
+     texts::Iskljuceno},
+    {{"MatematikaEkran", {"RedMno", "HolderSliderMno", "StazaUkljuceno", "UkljucenoTekst"}},
+     texts::Ukljuceno},
+    {{"MatematikaEkran", {"RedMno", "HolderSliderMno", "StazaIskljuceno", "IskljucenoTekst"}},
+     texts::Iskljuceno},
+    {{"MatematikaEkran", {"RedDelj", "HolderSliderDelj", "StazaUkljuceno", "UkljucenoTekst"}},
+     texts::Ukljuceno},
+    {{"MatematikaEkran", {"RedDelj", "HolderSliderDelj", "StazaIskljuceno", "IskljucenoTekst"}},
+     texts::Iskljuceno},
+    {{"MapaEkran", {"NaslovTekst"}}, texts::MapaNaslov},
+    {{"QuitEkran", {"QuitKartica", "QuitTekst"}}, texts::KrajPitanje},
+    {{"NapomenaCuvanje", {"NapomenaTekst"}}, NapomenaCuvanje::kPozicija},
+};
+const Copy kCopies[] = {
+    {{"EducatorsEkran", {"DesnaPolovina", "Naslovi", "TacnoTekst"}}, 22},
+    {{"EducatorsEkran", {"DesnaPolovina", "Naslovi", "NetacnoTekst"}}, 25},
+    {{"EducatorsEkran", {"DesnaPolovina", "Kategorija9", "Opis9"}}, 41},
+    {{"HeroesEkran", {"OpisPanel", "BackDialogDugme"}}, 39},
+    {{"EducatorsEkran", {"ResetDialog", "Naslov"}}, 13},
+};
+
+
+}  // namespace
+
+void buildMenuLanguage(World& world, GameObject& binder) {
+    language::LabelSets sets;
+    language::addSlots(world, sets, kSlots, "menu", [](int s) {
+        // The decimal categories' captions carry their operation's sign in English.
+        return s == 41 ? language::kSceneText : XMLParser::kMapa[static_cast<size_t>(s)];
+    });
+    for (const Copy& c : kCopies)
+        if (GameObject* owner = find(world, c.place))
+            language::addCopy(world, sets, *owner, language::kSceneText,
+                              XMLParser::kMapa[static_cast<size_t>(c.slot)]);
+    language::addExtras(world, sets, kExtras, "menu");
+
+    // The educators' column heads stand side by side: each keeps to its column.
+    for (const char* half : {"LevaPolovina", "DesnaPolovina"}) {
+        GameObject* heads = below(language::root(world, "EducatorsEkran"), {half, "Naslovi"});
+        GameObject* right = below(heads, {"TacnoTekst"});
+        GameObject* wrong = below(heads, {"NetacnoTekst"});
+        if (!right || !wrong) continue;
+        float column = std::abs(wrong->localPosition.x - right->localPosition.x) * 0.95f;
+        for (GameObject* o : heads->children())
+            if (o->label() && o->label()->align == Label::Align::Centre &&
+                o->localPosition.x > right->localPosition.x - column)
+                o->label()->fit = {column, 0.6f};
+    }
+
+    // An option's caption may take the face's width: its mark sits in a corner, above the text.
+    if (GameObject* math = language::root(world, "MatematikaEkran"))
+        for (GameObject* row : math->children())
+            for (GameObject* option : row->children())
+                for (GameObject* o : option->children())
+                    if (Label* l = o->label(); l && l->maxWidth > l->fit.x) l->fit.x = l->maxWidth;
+    // A switch's word keeps to the half of the track that its knob leaves free.
+    if (GameObject* math = language::root(world, "MatematikaEkran"))
+        for (GameObject* row : math->children())
+            for (GameObject* holder : row->children())
+                if (holder->name().rfind("HolderSlider", 0) == 0)
+                    for (GameObject* half : holder->children())
+                        for (GameObject* o : half->children())
+                            if (Label* l = o->label()) l->fit = {1.0f, 0.6f};
+
+    auto& parser = binder.add<XMLParser>();
+    language::wire(parser, sets);
+    parser.Kopije = sets.kopije;
+    parser.Kopije2 = sets.kopije2;
+    parser.KopijePozicija = sets.kopijePozicija;
+}
+
+}  // namespace zb::scenes

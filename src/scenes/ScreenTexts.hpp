@@ -1,0 +1,72 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace zb {
+class World;
+}  // namespace zb
+
+// The texts of the settings, educators' and heroes' screens. Words come from the English
+// interface file, the one English source, by their position there (docs/texts.md); the other
+// languages' files hold the same positions. Number ranges and signs are the same in every
+// language and stand here.
+namespace zb::scenes::texts {
+
+// Positions in the interface files.
+inline constexpr int Edukatori = 1;
+inline constexpr int Podesavanja = 2;
+inline constexpr int Junaci = 5;
+inline constexpr int Tezina = 7;
+inline constexpr int Lako = 8;
+inline constexpr int Normalno = 9;
+inline constexpr int Tesko = 10;
+inline constexpr int Jezik = 11;
+inline constexpr int Privatnost = 12;
+inline constexpr int Resetuj = 13;
+inline constexpr int Sabiranje = 14;
+inline constexpr int Oduzimanje = 15;
+inline constexpr int Mnozenje = 16;
+inline constexpr int Deljenje = 17;
+inline constexpr int Tacno = 45;
+inline constexpr int Netacno = 49;
+inline constexpr int Muzika = 50;
+inline constexpr int Zvuci = 51;
+inline constexpr int Izaberi = 53;
+inline constexpr int ResetPitanje = 54;
+inline constexpr int Da = 58;
+inline constexpr int Ne = 59;
+inline constexpr int Nazad = 67;
+inline constexpr int Decimalni = 72;
+
+// The number range of each practice category; the decimal categories 4 and 9 take the word
+// of position `Decimalni` instead.
+inline constexpr const char* Opsezi[16] = {"+ 1\u201310",
+                                           "+ 1\u201320",
+                                           "+ 1\u2013100",
+                                           "+ 1\u20131000",
+                                           "+",
+                                           "\u2212 1\u201310",
+                                           "\u2212 1\u201320",
+                                           "\u2212 1\u2013100",
+                                           "\u2212 1\u20131000",
+                                           "\u2212",
+                                           "\u00D7 1 2 5 10",
+                                           "\u00D7 1\u201310",
+                                           "\u00D7 1\u201325",
+                                           "\u00F7 1 2 5 10",
+                                           "\u00F7 4\u20138",
+                                           "\u00F7 9\u201325"};
+
+// The English interface texts, as the game carries them.
+class Engleski {
+public:
+    explicit Engleski(World& world);
+    // The text at a position; "" (logged once) when the file lacks it.
+    const std::string& operator[](int position) const;
+
+private:
+    World& world_;
+    std::vector<std::string> texts_;
+};
+
+}  // namespace zb::scenes::texts

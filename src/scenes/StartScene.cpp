@@ -1,0 +1,253 @@
+#include "scenes/StartScene.hpp"
+
+#include <memory>
+#include <string>
+
+#include "engine/Animator.hpp"
+#include "engine/LegacyAnimation.hpp"
+#include "foundation/ButtonLook.hpp"
+#include "foundation/Names.hpp"
+#include "host/VideoReklame.hpp"
+#include "menus/AgeGateTipke.hpp"
+#include "menus/FakeLoader.hpp"
+#include "menus/NeutralAgeScreen.hpp"
+#include "menus/UcitajPrvuScenu.hpp"
+#include "scenes/MenuLook.hpp"
+#include "scenes/PersistentObjects.hpp"
+
+namespace zb::scenes {
+
+namespace {
+
+using build::kInk;
+using build::Palette;
+using Ease = Clip::Ease;
+constexpr int kScreen = look::kScreen;
+constexpr Color kPaper{255, 253, 245, 255};
+constexpr Color kFieldEdge{217, 199, 164, 255};
+
+// The caption of a date field: inside the empty field, or above it once the field is in use.
+std::shared_ptr<AnimatorController> captionController(float rise) {
+    auto pose = [&](const char* name, float y0, float y1, float s0, float s1) {
+        Clip c;
+        c.name = name;
+        c.duration = 0.18f;
+        c.track(Clip::Channel::OffsetY, {{0, y0}, {0.18f, y1}});
+        c.track(Clip::Channel::Scale, {{0, s0}, {0.18f, s1}});
+        return c;
+    };
+    Clip dole = pose("Dole", 0, 0, 1, 1);
+    Clip gore = pose("Gore", 0, rise, 1, 0.72f);
+    Clip spusta = pose("Spusta", rise, 0, 0.72f, 1);
+    // Done: the caption stays up and nods once.
+    Clip gotovo;
+    gotovo.name = "Gotovo";
+    gotovo.duration = 0.3f;
+    gotovo.track(Clip::Channel::OffsetY, {{0, rise}, {0.3f, rise}});
+    gotovo.track(Clip::Channel::Scale, {{0, 0.72f}, {0.12f, 0.84f}, {0.3f, 0.72f}});
+    auto c = std::make_shared<AnimatorController>();
+    c->states = {{"Dole", dole}, {"Gore", gore}, {"Spusta", spusta}, {"Gotovo", gotovo}};
+    c->triggers = {"GoUp", "GoDown", "Finish"};
+    c->transitions = {
+        {"", "Gore", "GoUp", true}, {"", "Spusta", "GoDown", true}, {"", "Gotovo", "Finish", true}};
+    return c;
+}
+
+struct Field {
+    GameObject* object;
+    TextField* field;
+    Animator* animator;
+};
+
+Field dateField(World& world, GameObject& parent, const char* name, const char* caption, Vec3 at,
+                float width, size_t digits) {
+    const float height = 1.5f;
+    GameObject& o = build::shape(world, {.name = name,
+                                         .parent = &parent,
+                                         .position = at,
+                                         .size = {width, height},
+                                         .color = kPaper,
+                                         .layer = kScreen,
+                                         .order = 3,
+                                         .cornerRadius = 0.36f,
+                                         .outlineColor = kFieldEdge,
+                                         .outlineWidth = 0.06f});
+    o.addTouchTarget({width, height});
+    TextField& field = o.addTextField();
+    field.digitsOnly = true;
+    field.maxLength = digits;
+    std::string base = name;  // "MonthField": "MonthTekst"
+    GameObject& typed = look::text(world, base.substr(0, base.size() - 5) + "Tekst", &o,
+                                   {0, -0.04f, 0}, "", 0.9f, 0, true);
+    typed.label()->order = 5;
+    GameObject& label = look::text(world, "Natpis", &o, {0, 0, 0}, caption, 0.56f);
+    label.label()->color = {120, 104, 140, 255};
+    label.label()->order = 6;
+    Animator& animator = label.addAnimator(captionController(height / 2 + 0.32f));
+    animator.play("Dole");
+    return {&o, &field, &animator};
+}
+
+GameObject& padKey(World& world, GameObject& parent, const std::string& name, Vec3 at,
+                   const std::string& digit, const char* icon) {
+    const float d = 1.3f;
+    GameObject& key = build::picture(world, name, &parent, at, "art/ui/button-round", kScreen);
+    key.sprite()->size = {d * 148.0f / 140.0f, d * 156.0f / 140.0f};
+    key.sprite()->order = 3;
+    ButtonLook::makeButton(key, d, d);
+    if (icon) {
+        std::string path = std::string("art/ui/") + icon;
+        GameObject& i = build::picture(world, "Ikona", &key, {0, 0.04f, 0}, path, kScreen,
+                                       0.8f / build::pictureSize(world, path).x);
+        i.sprite()->order = 5;
+    } else {
+        GameObject& t = look::text(world, "Broj", &key, {0, 0.02f, 0}, digit, 0.72f, 0, true);
+        t.label()->order = 5;
+    }
+    return key;
+}
+
+GameObject& buildAgeGate(World& world, GameObject& loader) {
+    GameObject& screen = world.create("NeutralAgeScreen");
+    screen.localPosition = {0, 0, -2};
+    GameObject& board = look::card(world, "AgeKartica", &screen, {-2.75f, -0.1f, 0}, {11.6f, 8.2f},
+                                   "Hello, grown-up!");
+    look::text(world, "AgeTekst", &board, {0, 2.2f, 0},
+               "This one is for a parent: please enter your child's date of birth.", 0.5f, 9.6f);
+
+    Field month = dateField(world, board, "MonthField", "Month", {-3.45f, 0.05f, 0}, 2.4f, 2);
+    Field day = dateField(world, board, "DayField", "Day", {-0.55f, 0.05f, 0}, 2.4f, 2);
+    Field year = dateField(world, board, "YearField", "Year", {2.95f, 0.05f, 0}, 3.3f, 4);
+    for (auto [x, s] : {std::pair{-2.0f, "/"}, std::pair{0.975f, "/"}})
+        look::text(world, "Crta", &board, {x, 0.0f, 0}, s, 0.8f, 0, true);
+
+    GameObject& note = build::shape(world, {.name = "InvalidDate",
+                                            .parent = &board,
+                                            .position = {0, -1.4f, 0},
+                                            .size = {8.6f, 0.82f},
+                                            .color = {255, 232, 226, 255},
+                                            .layer = kScreen,
+                                            .order = 3,
+                                            .outlineColor = {242, 84, 91, 255},
+                                            .outlineWidth = 0.05f});
+    build::label(world, {.name = "InvalidTekst",
+                         .parent = &note,
+                         .position = {0, -0.02f, 0},
+                         .text = "Please check the date.",
+                         .size = 0.46f,
+                         .color = look::kBerry,
+                         .layer = kScreen,
+                         .order = 4,
+                         .font = look::kBold});
+    note.setActive(false);
+
+    look::iconButton(world, "AgeConfirmDugme", &board, {0, -2.6f, 0}, {4.6f, 1.45f}, "Continue",
+                     Palette::green, "ui/play");
+
+    // The digit pad, for screens without a keyboard.
+    GameObject& pad = build::shape(world, {.name = "Tipkovnica",
+                                           .parent = &screen,
+                                           .position = {6.35f, -0.1f, 0},
+                                           .size = {4.6f, 6.4f},
+                                           .color = {255, 246, 224, 255},
+                                           .layer = kScreen,
+                                           .cornerRadius = 0.5f,
+                                           .outlineColor = {168, 106, 60, 255},
+                                           .outlineWidth = 0.1f});
+    auto at = [](int column, int row) {
+        return Vec3{-1.45f + 1.45f * column, 2.25f - 1.5f * row, 0};
+    };
+    for (int n = 1; n <= 9; ++n)
+        padKey(world, pad, "Tipka" + std::to_string(n) + "Dugme", at((n - 1) % 3, (n - 1) / 3),
+               std::to_string(n), nullptr);
+    padKey(world, pad, "Tipka0Dugme", at(1, 3), "0", nullptr);
+    padKey(world, pad, "BrisiDugme", at(2, 3), "", "erase");
+
+    auto& gate = screen.add<NeutralAgeScreen>();
+    gate.monthField = month.field;
+    gate.dayField = day.field;
+    gate.yearField = year.field;
+    gate.monthAnimator = month.animator;
+    gate.dayAnimator = day.animator;
+    gate.yearAnimator = year.animator;
+    gate.invalidDate = &note;
+    gate.loader = &loader;
+    auto& tipke = screen.add<AgeGateTipke>();
+    tipke.Ekran = &gate;
+    tipke.Prvo = month.object;
+    tipke.Polja = {month.object, day.object, year.object};
+    return screen;
+}
+
+// A little dinosaur that hops on the spot while the game gets ready.
+Clip hop(float delay) {
+    Clip c;
+    c.name = "Skace";
+    c.duration = 0.8f;
+    c.loop = true;
+    c.track(Clip::Channel::OffsetY,
+            {{0, 0}, {delay, 0}, {delay + 0.2f, 0.45f}, {delay + 0.4f, 0}, {0.8f, 0}});
+    c.track(Clip::Channel::Rotation,
+            {{0, 0}, {delay, 0}, {delay + 0.2f, -6}, {delay + 0.4f, 0}, {0.8f, 0}});
+    return c;
+}
+
+GameObject& buildLoader(World& world) {
+    GameObject& screen = world.create("LoaderEkran");
+    screen.localPosition = {0, 0, -2};
+    look::title(world, &screen, {0, 2.9f, 0});
+
+    // The marker rides along the bar: 101 steps over 4.69 units.
+    const float travel = FakeLoader::kSteps * FakeLoader::kStepX;
+    GameObject& bar = build::picture(world, "LoaderTraka", &screen, {0, -0.55f, 0},
+                                     "art/ui/progress-bar", kScreen);
+    bar.sprite()->size = {travel + 1.3f, (travel + 1.3f) * 60.0f / 900.0f};
+    GameObject& track = world.create("HeliStaza", &screen);
+    track.localPosition = {-travel / 2, -0.55f + 0.05f, -0.1f};
+    GameObject& heli =
+        build::picture(world, "Heli", &track, {0, 0.28f, 0}, "art/ui/progress-marker-boy", kScreen);
+    heli.sprite()->order = 3;
+
+    GameObject& pilici = world.create("Pilici", &screen);
+    const char* kinds[] = {"art/enemies/dino-raptor-orange", "art/enemies/dino-stegosaurus-teal",
+                           "art/enemies/dino-triceratops-yellow"};
+    for (int i = 0; i < 3; ++i) {
+        GameObject& d = build::picture(world, "Pile" + std::to_string(i), &pilici,
+                                       {-2.2f + 2.2f * static_cast<float>(i), 0.95f, 0}, kinds[i],
+                                       kScreen, 0.42f);
+        d.sprite()->flipX = true;  // they face right, the way the marker goes
+        LegacyAnimation& a = d.addAnimation();
+        a.add(hop(0.12f * static_cast<float>(i)));
+        a.play("Skace");
+    }
+    GameObject& wait = look::text(world, "LoaderTekst", &pilici, {0, -1.6f, 0}, "Getting ready...",
+                                  0.56f, 0, true);
+    wait.label()->outlineColor = Palette::white;
+    wait.label()->outlineWidth = 0.05f;
+
+    GameObject& dalje = look::iconButton(world, "ContinueDugme", &screen, {0, -1.95f, 0},
+                                         {5.6f, 1.8f}, "Let's go!", Palette::green, "ui/play");
+    dalje.setActive(false);
+
+    auto& loader = screen.add<FakeLoader>();
+    loader.buttonObject = &dalje;
+    loader.chickensObjects = &pilici;
+    loader.heli = &heli;
+    auto bridges = world.findAll(names::VideoReklame, true);
+    if (!bridges.empty()) loader.communication = bridges.front()->get<VideoReklame>();
+    screen.setActive(false);
+    return screen;
+}
+
+}  // namespace
+
+void buildStartScene(World& world) {
+    buildPersistentObjects(world);
+    world.create("UcitajPrvuScenu").add<UcitajPrvuScenu>();
+    look::meadow(world, "Pozadina");
+    look::figures(world, nullptr, -7.2f, -4.7f, 6.6f);  // the girl clear of the boy's water gun
+    GameObject& loader = buildLoader(world);
+    buildAgeGate(world, loader);
+}
+
+}  // namespace zb::scenes
