@@ -10,7 +10,13 @@ void Camera::setViewport(float x, float y, float w, float h) {
     viewport_ = {x, y, w > 0 ? w : 1, h > 0 ? h : 1};
 }
 
-float Camera::pixelsPerUnit() const { return viewportPixelHeight() / (2.0f * halfHeight); }
+float Camera::pixelsPerUnit() const {
+    float byHeight = viewportPixelHeight() / (2.0f * halfHeight);
+    float byWidth = minHalfWidth > 0 ? viewportPixelWidth() / (2.0f * minHalfWidth) : byHeight;
+    return byWidth < byHeight ? byWidth : byHeight;
+}
+
+float Camera::viewHalfHeight() const { return viewportPixelHeight() / pixelsPerUnit() / 2.0f; }
 
 float Camera::halfWidth() const { return viewportPixelWidth() / pixelsPerUnit() / 2.0f; }
 

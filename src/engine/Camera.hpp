@@ -3,8 +3,9 @@
 
 namespace zb {
 
-// Orthographic camera looking along +z. The view is 2*halfHeight units tall; its width follows
-// the viewport's aspect. The viewport is a rectangle of the screen in pixels (pillarboxing).
+// Orthographic camera looking along +z. The view is at least 2*halfHeight units tall and at
+// least 2*minHalfWidth wide: a viewport narrower than 16:9 shows more above and below instead
+// of cutting the sides. The viewport is a rectangle of the screen (pillarboxing).
 class Camera {
 public:
     static constexpr float kDefaultHalfHeight = 5.0f;
@@ -20,6 +21,10 @@ public:
 
     Vec3 position{0, 0, -10};
     float halfHeight = kDefaultHalfHeight;
+    float minHalfWidth = kDefaultHalfHeight * 16.0f / 9.0f;
+
+    // Half the height the view actually shows: halfHeight, or more on narrow viewports.
+    float viewHalfHeight() const;
 
     float pixelsPerUnit() const;
     float halfWidth() const;

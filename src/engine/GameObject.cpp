@@ -131,7 +131,8 @@ bool GameObject::send(const std::string& message, const Value& value, bool optio
         b.deliver(message, value);
     }
     if (!handled && !optional)
-        world_.log().error("message \"" + message + "\" on \"" + name_ + "\" has no receiver");
+        world_.log().error("message \"" + Log::clip(message) + "\" on \"" + Log::clip(name_) +
+                           "\" has no receiver");
     return handled;
 }
 
@@ -144,6 +145,8 @@ Label& GameObject::addLabel() {
     if (!label_) label_ = std::make_unique<Label>();
     return *label_;
 }
+
+void GameObject::removeLabel() { label_.reset(); }
 
 TouchTarget& GameObject::addTouchTarget(Vec2 size) {
     if (!touch_) touch_ = std::make_unique<TouchTarget>();
@@ -168,7 +171,10 @@ AudioSource& GameObject::addAudio() {
 }
 
 TextField& GameObject::addTextField() {
-    if (!textField_) textField_ = std::make_unique<TextField>();
+    if (!textField_) {
+        textField_ = std::make_unique<TextField>();
+        world_.textFieldAdded();
+    }
     return *textField_;
 }
 

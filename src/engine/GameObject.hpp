@@ -89,6 +89,7 @@ public:
     Sprite& addSprite();
     Label* label() const { return label_.get(); }
     Label& addLabel();
+    void removeLabel();
     TouchTarget* touchTarget() const { return touch_.get(); }
     TouchTarget& addTouchTarget(Vec2 size);
     Animator* animator() const { return animator_.get(); }

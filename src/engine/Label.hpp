@@ -11,10 +11,8 @@ namespace zb {
 struct Label {
     enum class Align { Left, Centre, Right };
 
-    static constexpr const char* kDefaultFont = "fonts/ZbirkoSans-Regular.ttf";
-
     std::string text;
-    std::string font = kDefaultFont;
+    std::string font;  // resource path of the font; whoever builds the label sets it
     MaterialRef material;
     float size = 0.5f;
     Color color{40, 40, 60, 255};
@@ -22,6 +20,9 @@ struct Label {
     float outlineWidth = 0.0f;  // world units
     Align align = Align::Centre;
     float maxWidth = 0.0f;
+    // The box the drawn text must stay inside, in world units at the parent's scale (a button's
+    // face, a card's width); text larger than it is drawn smaller, never cut. 0 = no limit.
+    Vec2 fit{0, 0};
     int layer = 0;
     int order = 0;
     bool visible = true;

@@ -22,6 +22,15 @@ struct Sprite {
     int order = 0;
     bool visible = true;
     bool flipX = false;
+    // Nine-slice: the outer `sliceEdge` of the picture's height at each edge keeps its shape
+    // and is drawn `sliceSize` world units wide; the rest stretches. The picture is then
+    // rasterised once, whatever size the sprite has.
+    float sliceEdge = 0.0f;
+    float sliceSize = 0.0f;
+    // A frame that sprites of many sizes show (the dust of a fallen enemy) is rasterised once
+    // at `sharedFrameSize` world units and scaled where it is drawn.
+    int sharedFrame = -1;
+    Vec2 sharedFrameSize{0, 0};
 };
 
 }  // namespace zb

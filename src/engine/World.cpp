@@ -24,6 +24,7 @@ GameObject& World::create(const std::string& name, GameObject* parent) {
     byName_[name].push_back(&ref);
     if (parent) ref.setParent(parent);
     ref.live_ = !building_;
+    startsPending_ = true;
     return ref;
 }
 
@@ -89,6 +90,7 @@ void World::runHooksOnDeactivation(GameObject& object) {
 }
 
 void World::activationChanged(GameObject& object, bool nowActive) {
+    if (nowActive) startsPending_ = true;
     // Walk the part of the subtree whose own flags let the change through.
     std::vector<GameObject*> affected;
     std::vector<GameObject*> stack{&object};
@@ -110,6 +112,7 @@ void World::activationChanged(GameObject& object, bool nowActive) {
 }
 
 void World::behaviourAdded(GameObject& object, Behaviour& behaviour) {
+    startsPending_ = true;
     if (!object.live_ || !object.activeInHierarchy()) return;
     behaviour.loaded_ = true;
     behaviour.loaded();
@@ -117,6 +120,7 @@ void World::behaviourAdded(GameObject& object, Behaviour& behaviour) {
 }
 
 void World::behaviourEnabledChanged(Behaviour& behaviour) {
+    startsPending_ = true;
     GameObject& object = behaviour.gameObject();
     if (!object.live_ || !object.activeInHierarchy()) return;
     if (behaviour.enabled_) {
@@ -159,8 +163,18 @@ void World::buildScene(int scene) {
     std::vector<GameObject*> fresh;
     for (size_t i = firstNew; i < objects_.size(); ++i) fresh.push_back(objects_[i].get());
     for (GameObject* o : fresh) o->live_ = true;
-    for (GameObject* o : fresh)
-        if (!o->dying_ && o->activeInHierarchy()) runHooksOnActivation(*o);
+    startsPending_ = true;
+    // An object that a loading hook switched on has had its hooks run by that switch; one
+    // that was on from the start gets them here, once.
+    std::vector<char> wasActive;
+    for (GameObject* o : fresh) wasActive.push_back(o->activeInHierarchy() ? 1 : 0);
+    for (size_t i = 0; i < fresh.size(); ++i) {
+        GameObject* o = fresh[i];
+        if (o->dying_ || !wasActive[i] || !o->activeInHierarchy()) continue;
+        bool ran = !o->behaviours_.empty();
+        for (const auto& b : o->behaviours_) ran = ran && b->loaded_;
+        if (!ran) runHooksOnActivation(*o);
+    }
 }
 
 void World::destroyNow(const std::vector<GameObject*>& roots) {
@@ -195,6 +209,7 @@ void World::destroyNow(const std::vector<GameObject*>& roots) {
     }
     for (GameObject* o : doomed) {
         scheduler_.stopObject(o);  // a destroyed() hook may have started one
+        if (o->textField_) --textFields_;
         if (o->parent_ && !o->parent_->dying_) {
             auto& siblings = o->parent_->children_;
             siblings.erase(std::remove(siblings.begin(), siblings.end(), o), siblings.end());
@@ -228,7 +243,9 @@ void World::forEachLiveBehaviour(F&& f) {
     size_t count = objects_.size();  // objects created during the walk wait for the next frame
     for (size_t i = 0; i < count && i < objects_.size(); ++i) {
         GameObject* o = objects_[i].get();
-        if (!o->live_ || !o->activeInHierarchy()) continue;
+        // Most objects are pictures and texts with no behaviour: skip them before climbing
+        // their parents.
+        if (!o->live_ || o->behaviours_.empty() || !o->activeInHierarchy()) continue;
         size_t behaviours = o->behaviours_.size();
         for (size_t k = 0; k < behaviours && k < o->behaviours_.size(); ++k) {
             Behaviour& b = *o->behaviours_[k];
@@ -239,6 +256,8 @@ void World::forEachLiveBehaviour(F&& f) {
 }
 
 void World::runStarts() {
+    if (!startsPending_) return;
+    startsPending_ = false;  // what a start() switches on sets it again
     forEachLiveBehaviour([](Behaviour& b) {
         if (b.started_) return;
         b.started_ = true;
@@ -254,7 +273,7 @@ void World::runFrames() {
 
 void World::advanceAnimation(float dt) {
     for (const auto& o : objects_) {
-        if (!o->activeInHierarchy()) continue;
+        if ((!o->animator_ && !o->animation_) || !o->activeInHierarchy()) continue;
         if (o->animator_) o->animator_->advance(dt);
         if (o->animation_) o->animation_->advance(dt);
     }
@@ -267,6 +286,7 @@ void World::step(double dt, double realDt) {
     delta_ = dt;
     realTime_ += realDt;
     scheduler_.setClock(time_, frame_);
+    routeTextInput();
     runStarts();
     runFrames();
     scheduler_.resumeDue();
@@ -274,6 +294,39 @@ void World::step(double dt, double realDt) {
     inFrame_ = false;
     endOfFrame();
     prefs().commitFrame();
+}
+
+// --- text fields -----------------------------------------------------------------------------
+
+void World::focusTextField(GameObject* object) {
+    for (const auto& o : objects_)
+        if (o->textField_) o->textField_->focused = o.get() == object;
+}
+
+GameObject* World::focusedTextField() const {
+    if (textFields_ == 0) return nullptr;
+    for (const auto& o : objects_)
+        if (o->textField_ && o->textField_->focused && o->activeInHierarchy() && !o->dying_) return o.get();
+    return nullptr;
+}
+
+void World::routeTextInput() {
+    if (textFields_ == 0) return;
+    for (const auto& o : objects_)
+        if (o->textField_ && o->textField_->focused && !o->activeInHierarchy()) o->textField_->focused = false;
+    // A tap on a field focuses it; a tap on nothing takes the focus away; a tap on a button
+    // leaves it, so an on-screen key pad can type into the field.
+    if (input_.touchBegan) {
+        GameObject* hit = raycast(input_.touchPoint);
+        if (!hit) focusTextField(nullptr);
+        else if (hit->textField_) focusTextField(hit);
+    }
+    GameObject* focused = focusedTextField();
+    if (!focused) return;
+    TextField& field = *focused->textField_;
+    for (const auto& key : input_.keysReleased)
+        if (key == "Backspace") field.erase();
+    if (!input_.typedText.empty()) field.type(input_.typedText);
 }
 
 void World::applicationPaused(bool paused) {
@@ -319,6 +372,11 @@ GameObject* World::raycast(Vec2 screenPoint, float maxDistance) const {
         }
     }
     return best;
+}
+
+bool World::openUrl(const std::string& url) const {
+    log().info("open url: " + url);
+    return urlOpener_ ? urlOpener_(url) : false;
 }
 
 }  // namespace zb

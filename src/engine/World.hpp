@@ -85,6 +85,27 @@ public:
     void setWallClock(std::function<std::int64_t()> clock) { wallClock_ = std::move(clock); }
     HostActivity& host() const { return *host_; }
     void setHost(HostActivity* host) { host_ = host ? host : &noHost_; }
+    // Opens an address in the system's browser. Without an opener (tests, headless runs) the
+    // address is only logged, so a test can see what would have been opened.
+    void setUrlOpener(std::function<bool(const std::string&)> opener) { urlOpener_ = std::move(opener); }
+    bool openUrl(const std::string& url) const;
+
+    // Frames per second the game asks for; 0 = the platform's own rate. The app treats it as
+    // a cap: it never runs faster, and with vsync the display's rate rules.
+    int targetFrameRate() const { return targetFrameRate_; }
+    void setTargetFrameRate(int fps) { targetFrameRate_ = fps < 0 ? 0 : fps; }
+
+    // Text fields: the one on `object` takes the focus (null: none has it).
+    void focusTextField(GameObject* object);
+    GameObject* focusedTextField() const;
+
+    // Drawing the screen into a PNG at `scale` times its pixels, and the folder the game keeps
+    // its files in; the app provides both (tests may leave them out).
+    using ScreenCapture = std::function<bool(const std::string& path, int scale)>;
+    void setScreenCapture(ScreenCapture capture) { capture_ = std::move(capture); }
+    bool captureScreen(const std::string& path, int scale) const { return capture_ && capture_(path, scale); }
+    void setDataFolder(std::string folder) { dataFolder_ = std::move(folder); }
+    const std::string& dataFolder() const { return dataFolder_; }
 
     // Application moments.
     void applicationPaused(bool paused);
@@ -102,10 +123,12 @@ public:
     void behaviourAdded(GameObject& object, Behaviour& behaviour);
     void behaviourEnabledChanged(Behaviour& behaviour);
     void renamed(GameObject& object, const std::string& oldName);
+    void textFieldAdded() { ++textFields_; }
 
 private:
     void runHooksOnActivation(GameObject& object);
     void runHooksOnDeactivation(GameObject& object);
+    void routeTextInput();
     void runStarts();
     void runFrames();
     void advanceAnimation(float dt);
@@ -121,11 +144,18 @@ private:
     Input input_;
     SceneBuilder builder_;
     std::function<std::int64_t()> wallClock_;
+    ScreenCapture capture_;
+    std::string dataFolder_;
+    std::function<bool(const std::string&)> urlOpener_;
     NoHostActivity noHost_;
     HostActivity* host_ = &noHost_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<std::string, std::vector<GameObject*>> byName_;
     std::vector<GameObject*> toDestroy_;
+    int textFields_ = 0;  // objects with a text field: most scenes have none to route to
+    // Something may have a behaviour to start: an object was made or switched on, a behaviour
+    // added or enabled. A still scene then skips the walk over every behaviour.
+    bool startsPending_ = true;
     std::uint64_t nextId_ = 1;
     bool building_ = false;
     int scene_ = -1;
@@ -136,6 +166,7 @@ private:
     long long frame_ = 0;
     bool inFrame_ = false;
     bool quitRequested_ = false;
+    int targetFrameRate_ = 0;
 };
 
 }  // namespace zb

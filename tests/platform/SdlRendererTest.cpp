@@ -5,6 +5,7 @@
 #include "engine/LegacyAnimation.hpp"
 #include "platform/sdl/SdlRenderer.hpp"
 #include "support/TestWorld.hpp"
+#include "foundation/Fonts.hpp"
 
 namespace zb {
 namespace {
@@ -71,7 +72,7 @@ TEST(Renderer, AMissingPictureOrFontIsALogLineAndAVisiblePlaceholder) {
     EXPECT_TRUE(c.log.contains("missing font fonts/no-such-font.ttf"));
 }
 
-TEST(Renderer, RasterisesHiddenPicturesAndEveryFrameBeforeTheyAreShown) {
+TEST(Renderer, RasterisesHiddenPicturesAndOtherFramesInTheBackgroundAfterTheFirstFrame) {
     Canvas c;
     auto& walker = c.world.create("Setac");
     Sprite& s = walker.addSprite();
@@ -83,8 +84,10 @@ TEST(Renderer, RasterisesHiddenPicturesAndEveryFrameBeforeTheyAreShown) {
     later.addSprite().material = std::make_shared<Material>(Material{c.resources.acquire("art/ui/star-full")});
     later.setActive(false);
     c.drawer->draw(c.world);
+    EXPECT_EQ(c.drawer->cachedPictures(), 1u);  // only what the first frame shows
+    c.drawer->finishBackgroundWork();
     size_t prepared = c.drawer->cachedPictures();
-    EXPECT_EQ(prepared, 3u);  // both walk frames and the hidden star
+    EXPECT_EQ(prepared, 3u);  // then both walk frames and the hidden star
 
     // Showing the other frame and the hidden object rasterises nothing new.
     later.setActive(true);
@@ -98,11 +101,64 @@ TEST(Renderer, RasterisesHiddenPicturesAndEveryFrameBeforeTheyAreShown) {
     EXPECT_EQ(c.drawer->cachedPictures(), prepared);
 }
 
+TEST(Renderer, APictureNeededBeforeTheBackgroundReachesItIsDrawnAtOnceNotAsAPlaceholder) {
+    Canvas c;
+    std::vector<GameObject*> stars;
+    for (const char* name : {"art/ui/star-full", "art/ui/star-empty", "art/ui/clock", "art/ui/home"}) {
+        auto& o = c.world.create(name);
+        o.addSprite().material = std::make_shared<Material>(Material{c.resources.acquire(name)});
+        o.sprite()->size = {4, 4};
+        o.setActive(false);
+        stars.push_back(&o);
+    }
+    c.drawer->draw(c.world);  // queues the four hidden pictures
+    stars.back()->setActive(true);
+    Color drawn = c.at({0, 0});
+    EXPECT_NE(drawn, (Color{214, 214, 224, 255}));
+    EXPECT_FALSE(c.log.contains("placeholder"));
+    c.drawer->finishBackgroundWork();
+    EXPECT_EQ(c.drawer->cachedPictures(), 4u);  // never twice
+}
+
+TEST(Renderer, APictureIsRasterisedAtExactlyItsDrawnSizeAndKeptAcrossSceneChanges) {
+    Canvas c;
+    auto& o = c.world.create("Dugme");
+    o.addSprite().material = std::make_shared<Material>(Material{c.resources.acquire("art/ui/panel")});
+    o.sprite()->size = {7.3f, 1.21f};  // 27 px per unit at 480x270
+    c.drawer->draw(c.world);
+    ASSERT_EQ(c.drawer->cachedPictures(), 1u);
+    EXPECT_EQ(c.drawer->pictureBytes(), size_t(std::lround(7.3f * 27)) * size_t(std::lround(1.21f * 27)) * 4);
+
+    // Assets released by a scene change do not take the rasterised picture with them.
+    o.sprite()->material.reset();
+    c.resources.releaseUnused();
+    c.drawer->draw(c.world);
+    EXPECT_EQ(c.drawer->cachedPictures(), 1u);
+}
+
+TEST(Renderer, OverTheBudgetThePicturesLeastRecentlyUsedGoFirst) {
+    Canvas c;
+    c.drawer->setBudget(200 * 200 * 4 * 2);
+    auto& o = c.world.create("Slika");
+    o.addSprite();
+    o.sprite()->size = {200.0f / 27, 200.0f / 27};
+    for (const char* name : {"art/ui/star-full", "art/ui/star-empty", "art/ui/clock"}) {
+        o.sprite()->material = std::make_shared<Material>(Material{c.resources.acquire(name)});
+        c.drawer->draw(c.world);
+    }
+    EXPECT_EQ(c.drawer->cachedPictures(), 2u);
+    EXPECT_LE(c.drawer->pictureBytes(), size_t(200 * 200 * 4 * 2));
+    o.sprite()->material = std::make_shared<Material>(Material{c.resources.acquire("art/ui/star-empty")});
+    c.drawer->draw(c.world);
+    EXPECT_EQ(c.drawer->cachedPictures(), 2u);  // the second one stayed; the first went
+}
+
 TEST(Renderer, DrawsTextWithTheGameFontAndCachesIt) {
     Canvas c;
     Color background = c.at({0, 0});
     auto& text = c.world.create("Tekst");
     text.addLabel().text = "8";
+    text.label()->font = fonts::Regular;
     text.label()->size = 3.0f;
     text.label()->color = {0, 0, 0, 255};
     bool inked = false;
@@ -110,6 +166,140 @@ TEST(Renderer, DrawsTextWithTheGameFontAndCachesIt) {
     EXPECT_TRUE(inked);
     EXPECT_FALSE(c.log.contains("missing font"));
     EXPECT_EQ(c.drawer->cachedTexts(), 1u);
+}
+
+// The leftmost and rightmost screen columns that differ from the background, over the rows of
+// the band [top, bottom); {-1, -1} when nothing is drawn there.
+std::pair<int, int> inkColumns(Canvas& c, int top, int bottom) {
+    Color background = c.at({-8.5f, 4.5f});
+    int left = -1, right = -1;
+    for (int y = top; y < bottom; ++y)
+        for (int x = 0; x < c.surface->w; ++x) {
+            auto* px = static_cast<Uint32*>(c.surface->pixels) + y * c.surface->w + x;
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(*px, c.surface->format, &r, &g, &b, &a);
+            if (Color{r, g, b, a} == background) continue;
+            if (left < 0 || x < left) left = x;
+            right = std::max(right, x);
+        }
+    return {left, right};
+}
+
+// A text wider than its box is drawn smaller, whole, inside it; one that fits is left alone.
+TEST(Renderer, TextShrinksToStayInsideItsBox) {
+    struct Case {
+        const char* text;
+        float maxWidth;  // wraps at this width first
+        float parentScale;
+    };
+    for (Case k : {Case{"Multiplication and division together", 0, 1},
+                   Case{"Multiplication and division together", 2.5f, 1},
+                   Case{"Multiplication and division together", 0, 2}}) {
+        Canvas c;
+        GameObject& parent = c.world.create("Dugme");
+        parent.localScale = {k.parentScale, k.parentScale, 1};
+        GameObject& o = c.world.create("Natpis", &parent);
+        Label& l = o.addLabel();
+        l.text = k.text;
+        l.font = fonts::Regular;
+        l.size = 0.6f;
+        l.maxWidth = k.maxWidth;
+        l.fit = {3, 1};
+        c.at({0, 0});
+        auto [left, right] = inkColumns(c, 0, c.surface->h);
+        float ppu = c.world.camera().pixelsPerUnit();
+        float box = 3 * ppu * k.parentScale;
+        ASSERT_GE(left, 0) << k.text;
+        EXPECT_LE(static_cast<float>(right - left + 1), box + 1) << k.maxWidth << " " << k.parentScale;
+        EXPECT_GT(static_cast<float>(right - left + 1), box * 0.6f) << "shrunk far more than needed";
+    }
+    // Short text: the same with or without the box.
+    std::pair<int, int> drawn[2];
+    for (int boxed = 0; boxed < 2; ++boxed) {
+        Canvas c;
+        Label& l = c.world.create("Natpis").addLabel();
+        l.text = "Yes";
+        l.font = fonts::Regular;
+        if (boxed) l.fit = {3, 1};
+        c.at({0, 0});
+        drawn[boxed] = inkColumns(c, 0, c.surface->h);
+    }
+    EXPECT_EQ(drawn[0], drawn[1]);
+}
+
+// A word wider than the box is made smaller, never broken over two lines.
+TEST(Renderer, ABoxedWordIsNeverBrokenOverLines) {
+    Canvas c;
+    Label& l = c.world.create("Natpis").addLabel();
+    l.text = "Bohaterowie";
+    l.font = fonts::Regular;
+    l.size = 0.6f;
+    l.maxWidth = 1.0f;
+    l.fit = {3, 2};
+    c.at({0, 0});
+    float ppu = c.world.camera().pixelsPerUnit();
+    int top = -1, bottom = -1;
+    for (int y = 0; y < c.surface->h; ++y)
+        if (inkColumns(c, y, y + 1).first >= 0) {
+            if (top < 0) top = y;
+            bottom = y;
+        }
+    ASSERT_GE(top, 0);
+    EXPECT_LT(static_cast<float>(bottom - top), 0.6f * ppu * 1.2f) << "more than one line";
+    auto [left, right] = inkColumns(c, 0, c.surface->h);
+    EXPECT_LE(static_cast<float>(right - left + 1), 3 * ppu + 1);
+}
+
+// Shaped Arabic arrives in display order: its first line is the words at the right end.
+TEST(Renderer, RightToLeftTextWrapsFromItsRightEnd) {
+    Canvas c;
+    TTF_Font* font = TTF_OpenFont((c.resources.root() + "/" + fonts::Regular).c_str(), 20);
+    ASSERT_TRUE(font);
+    int one = 0, h = 0;
+    TTF_SizeUTF8(font, "bbb aaa", &one, &h);
+    EXPECT_EQ(SdlRenderer::rightToLeftLines(font, "ccc bbb aaa", one + 2), "bbb aaa\nccc");
+    EXPECT_EQ(SdlRenderer::rightToLeftLines(font, "ccc bbb aaa", 1), "aaa\nbbb\nccc");
+    EXPECT_EQ(SdlRenderer::rightToLeftLines(font, "ccc bbb aaa", 1000), "ccc bbb aaa");
+    TTF_CloseFont(font);
+}
+
+}  // namespace
+}  // namespace zb
+
+namespace zb {
+namespace {
+
+// The window draws only when the draw list changed: everything that changes the picture must
+// make draw() draw, and a still world must not.
+TEST(Renderer, DrawsExactlyWhenThePictureCanChange) {
+    Canvas c;
+    auto& box = c.world.create("Box");
+    box.addSprite() = Sprite{Sprite::Shape::Rectangle, nullptr, {}, {2, 2}, {255, 0, 0, 255}};
+    auto& word = c.world.create("Word");
+    word.addLabel().text = "7";
+    word.label()->font = fonts::Regular;
+    c.world.create("Nothing");  // an object that draws nothing
+    EXPECT_TRUE(c.drawer->draw(c.world));
+    c.frames(3);
+    EXPECT_FALSE(c.drawer->draw(c.world));
+
+    auto changes = [&](const char* what, auto change) {
+        change();
+        EXPECT_TRUE(c.drawer->draw(c.world)) << what;
+        EXPECT_FALSE(c.drawer->draw(c.world)) << what << ", drawn again";
+    };
+    changes("moved", [&] { box.localPosition.x += 0.01f; });
+    changes("recoloured", [&] { box.sprite()->color.g = 40; });
+    changes("new text", [&] { word.label()->text = "8"; });
+    changes("hidden", [&] { word.setActive(false); });
+    changes("shown", [&] { word.setActive(true); });
+    changes("reordered", [&] { box.sprite()->order = 3; });
+    changes("resized screen", [&] { c.world.camera().setScreenSize({640, 360}); });
+    // A playing clip moves the object every frame.
+    box.addAnimation().add(
+        Clip{"Puls", 1.0f, true, {}, {{Clip::Channel::Scale, {{0, 1}, {0.5f, 1.2f}, {1, 1}}}}});
+    box.animation()->play("Puls");
+    changes("animated", [&] { c.frames(5); });
 }
 
 }  // namespace

@@ -3,12 +3,22 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
+
 #include "engine/AudioSource.hpp"
 #include "engine/Log.hpp"
 
 namespace zb {
 
-SdlAudioDevice::SdlAudioDevice(Log& log) : log_(log) {
+SdlAudioDevice::SdlAudioDevice(Log& log, bool later) : log_(log) {
+    if (!later) open();
+}
+
+void SdlAudioDevice::open() {
+    if (opened_) return;
+    opened_ = true;
+    std::vector<AudioSource*> waiting;
+    waiting.swap(waiting_);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log_.warning(std::string("no audio: ") + SDL_GetError());
         return;
@@ -21,6 +31,7 @@ SdlAudioDevice::SdlAudioDevice(Log& log) : log_(log) {
     }
     Mix_AllocateChannels(32);
     open_ = true;
+    for (AudioSource* source : waiting) play(*source);
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
@@ -41,7 +52,17 @@ Mix_Chunk* SdlAudioDevice::chunk(const std::string& file) {
     return c;
 }
 
+void SdlAudioDevice::windowShown() {
+    if (!waiting_.empty()) open();
+    else openOnPlay_ = true;
+}
+
 void SdlAudioDevice::play(AudioSource& source) {
+    if (!opened_ && openOnPlay_) open();
+    if (!opened_) {
+        if (std::find(waiting_.begin(), waiting_.end(), &source) == waiting_.end()) waiting_.push_back(&source);
+        return;
+    }
     if (!open_) return;
     stop(source);  // a playing source restarts
     if (!source.clip || source.clip->file.empty()) return;
@@ -54,6 +75,7 @@ void SdlAudioDevice::play(AudioSource& source) {
 }
 
 void SdlAudioDevice::stop(AudioSource& source) {
+    waiting_.erase(std::remove(waiting_.begin(), waiting_.end(), &source), waiting_.end());
     auto it = playing_.find(&source);
     if (it == playing_.end()) return;
     if (Mix_GetChunk(it->second.channel) == it->second.chunk) Mix_HaltChannel(it->second.channel);
@@ -67,6 +89,7 @@ void SdlAudioDevice::volumeChanged(AudioSource& source) {
 }
 
 bool SdlAudioDevice::isPlaying(const AudioSource& source) const {
+    if (std::find(waiting_.begin(), waiting_.end(), &source) != waiting_.end()) return true;
     auto it = playing_.find(&source);
     if (it == playing_.end()) return false;
     // The channel may since have been taken by another sound.

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/AudioDevice.hpp"
 
@@ -14,10 +15,16 @@ class Log;
 // a scene's music can be muted and unmuted without restarting it.
 class SdlAudioDevice : public AudioDevice {
 public:
-    // Opens the audio device; ok() is false when there is none (then nothing plays).
-    explicit SdlAudioDevice(Log& log);
+    // Opens the audio device, or with `later` waits for open(): opening can take a good part of
+    // a launch, so the window shows first. ok() is false when there is none (nothing plays).
+    explicit SdlAudioDevice(Log& log, bool later = false);
     ~SdlAudioDevice() override;
     bool ok() const { return open_; }
+    // Opens the device and starts what was asked to play before.
+    void open();
+    // The window shows its first frame: open now if something waits, else at the first sound,
+    // so a screen that plays nothing keeps no audio thread busy.
+    void windowShown();
 
     void play(AudioSource& source) override;
     void stop(AudioSource& source) override;
@@ -36,6 +43,9 @@ private:
         Mix_Chunk* chunk;
     };
     std::map<const AudioSource*, Playing> playing_;
+    bool opened_ = false;                 // open() has run, whatever came of it
+    bool openOnPlay_ = false;
+    std::vector<AudioSource*> waiting_;   // asked to play before the device was open
 };
 
 }  // namespace zb

@@ -6,6 +6,7 @@
 
 #include "engine/Log.hpp"
 #include "engine/World.hpp"
+#include "platform/sdl/RendererChoice.hpp"
 #include "platform/sdl/SdlRenderer.hpp"
 
 namespace zb {
@@ -15,33 +16,70 @@ SdlPlatform::SdlPlatform(Log& log) : log_(log) {}
 std::unique_ptr<SdlPlatform> SdlPlatform::create(const Options& options, Resources& resources,
                                                  Log& log) {
     std::unique_ptr<SdlPlatform> p(new SdlPlatform(log));
-    if (TTF_Init() != 0) log.warning(std::string("text disabled: ") + TTF_GetError());
-    IMG_Init(IMG_INIT_PNG);
+    p->resources_ = &resources;
     if (options.headless) {
         p->surface_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32,
                                                      SDL_PIXELFORMAT_ARGB8888);
         if (p->surface_) p->renderer_ = SDL_CreateSoftwareRenderer(p->surface_);
+        p->software_ = true;
     } else {
+        // Decided before video starts: the probe, when one is needed, runs in a child process.
+        std::string note;
+#ifdef __EMSCRIPTEN__
+        // The browser draws the canvas with WebGL and knows best: no GPU device or child
+        // process to look at, and the window surface would ignore the pixel ratio.
+        RendererChoice choice{false, "the browser's WebGL"};
+#else
+        RendererChoice choice =
+            options.renderer ? *options.renderer : chooseRenderer(gatherRendererFacts(options.dataDir, note));
+#endif
+        if (!note.empty()) log.warning(note);
         SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+        if (choice.software) {
+            // Without this SDL shows the window surface through GL, the very cost avoided here.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+        }
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             log.error(std::string("cannot start video: ") + SDL_GetError());
             return nullptr;
         }
+        Uint32 flags = SDL_WINDOW_RESIZABLE;
+#ifdef __EMSCRIPTEN__
+        // The page sizes the canvas; drawing at the device pixel ratio keeps text sharp on phones.
+        flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
         p->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      options.width, options.height, SDL_WINDOW_RESIZABLE);
+                                      options.width, options.height, flags);
         if (!p->window_) {
             log.error(std::string("cannot open a window: ") + SDL_GetError());
             return nullptr;
         }
         SDL_SetWindowMinimumSize(p->window_, 480, 270);
-        p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!p->renderer_) p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!choice.software)
+            p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!p->renderer_) {
+            if (!choice.software) choice = {true, "no accelerated renderer: " + std::string(SDL_GetError())};
+            p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+        p->software_ = choice.software;
+        log.info(std::string("renderer: ") + (choice.software ? "software" : "accelerated") + " (" + choice.reason +
+                 ")");
     }
     if (!p->renderer_) {
         log.error(std::string("cannot create a renderer: ") + SDL_GetError());
         return nullptr;
     }
-    p->drawer_ = std::make_unique<SdlRenderer>(p->renderer_, resources, log);
+    if (TTF_Init() != 0) log.warning(std::string("text disabled: ") + TTF_GetError());
+    IMG_Init(IMG_INIT_PNG);
+    p->drawer_ = std::make_unique<SdlRenderer>(p->renderer_, resources, log, p->software_);
+    if (p->surface_) {
+        SDL_Surface* surface = p->surface_;
+        p->drawer_->setDirectTarget([surface] { return surface; });
+    } else if (p->software_) {
+        SDL_Window* window = p->window_;
+        p->drawer_->setDirectTarget([window] { return SDL_GetWindowSurface(window); });
+    }
     return p;
 }
 
@@ -70,59 +108,96 @@ Vec2 SdlPlatform::toRendererPixels(int x, int y) const {
     return {x * out.x / ww, y * out.y / wh};
 }
 
-SdlPlatform::Events SdlPlatform::pumpEvents(Input& input) {
+SdlPlatform::Events SdlPlatform::pumpEvents(Input& input, int waitMs) {
     Events events;
     if (!window_) return events;
     SDL_Event e;
-    while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-            case SDL_QUIT: events.quit = true; break;
-            case SDL_MOUSEBUTTONDOWN:
-                // Touch screens send both finger and mouse events; the mouse ones carry the
-                // primary touch, so fingers are left alone.
-                if (e.button.button != SDL_BUTTON_LEFT || input.touchHeld) break;
-                input.touchBegan = input.touchHeld = true;
-                input.touchPoint = toRendererPixels(e.button.x, e.button.y);
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.button != SDL_BUTTON_LEFT || !input.touchHeld) break;
-                input.touchEnded = true;
-                input.touchHeld = false;
-                input.touchPoint = toRendererPixels(e.button.x, e.button.y);
-                break;
-            case SDL_MOUSEMOTION: {
-                Vec2 p = toRendererPixels(e.motion.x, e.motion.y);
-                if (input.touchHeld) input.pointerDeltaX += p.x - input.touchPoint.x;
-                if (input.touchHeld || !input.touchEnded) input.touchPoint = p;
-                break;
-            }
-            case SDL_KEYUP:
-                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
-                    input.backReleased = true;
-                else
-                    input.keysReleased.push_back(SDL_GetKeyName(e.key.keysym.sym));
-                break;
-            case SDL_TEXTINPUT: input.typedText += e.text.text; break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                    if (!background_) events.wentToBackground = true;
-                    background_ = true;
-                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
-                           e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-                    if (background_) events.cameBack = true;
-                    background_ = false;
-                }
-                break;
-            default: break;
-        }
-    }
+    if (waitMs > 0 && SDL_WaitEventTimeout(&e, waitMs)) handle(e, input, events);
+    while (SDL_PollEvent(&e)) handle(e, input, events);
     return events;
 }
 
-void SdlPlatform::draw(const World& world) { drawer_->draw(world); }
+void SdlPlatform::handle(const SDL_Event& e, Input& input, Events& events) {
+    switch (e.type) {
+        case SDL_QUIT: events.quit = true; break;
+        case SDL_MOUSEBUTTONDOWN:
+            // Touch screens send both finger and mouse events; the mouse ones carry the
+            // primary touch, so fingers are left alone.
+            if (e.button.button != SDL_BUTTON_LEFT || input.touchHeld) break;
+            input.touchBegan = input.touchHeld = true;
+            input.touchPoint = toRendererPixels(e.button.x, e.button.y);
+            events.input = true;
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button != SDL_BUTTON_LEFT || !input.touchHeld) break;
+            input.touchEnded = true;
+            input.touchHeld = false;
+            input.touchPoint = toRendererPixels(e.button.x, e.button.y);
+            events.input = true;
+            break;
+        case SDL_MOUSEMOTION: {
+            if (input.tapQueued()) break;  // a key's tap stays where its button is
+            Vec2 p = toRendererPixels(e.motion.x, e.motion.y);
+            if (input.touchHeld) input.pointerDeltaX += p.x - input.touchPoint.x;
+            if (input.touchHeld || !input.touchEnded) input.touchPoint = p;
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            // One notch drags sideways by a short stretch; wheel down goes on to the right.
+            constexpr float kNotch = 200.0f;
+            float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            input.scrollPixels += flip * kNotch * (static_cast<float>(e.wheel.y) - static_cast<float>(e.wheel.x));
+            events.input = true;
+            break;
+        }
+        case SDL_KEYUP:
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                input.backReleased = true;
+            else
+                input.keysReleased.push_back(SDL_GetKeyName(e.key.keysym.sym));
+            events.input = true;
+            break;
+        case SDL_TEXTINPUT:
+            input.typedText += e.text.text;
+            events.input = true;
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            drawer_->clearCaches();  // the textures went with the device
+            needsFullRedraw_ = true;
+            break;
+        case SDL_RENDER_TARGETS_RESET: needsFullRedraw_ = true; break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                if (!background_) events.wentToBackground = true;
+                background_ = true;
+            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
+                if (background_) events.cameBack = true;
+                background_ = false;
+            }
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                needsFullRedraw_ = true;
+            break;
+        default: break;
+    }
+}
+
+bool SdlPlatform::draw(const World& world) {
+    drawn_ = drawer_->draw(world, needsFullRedraw_);
+    needsFullRedraw_ = false;
+    return drawn_;
+}
 
 void SdlPlatform::present() {
-    if (window_) SDL_RenderPresent(renderer_);
+    if (!window_ || !drawn_) return;
+    drawn_ = false;
+    const auto& rects = drawer_->dirtyRects();
+    if (software_ && !drawer_->lastDrawWasFull() && !rects.empty()) {
+        std::vector<SDL_Rect> shown;
+        for (const auto& r : rects) shown.push_back({r.x, r.y, r.w, r.h});
+        if (SDL_UpdateWindowSurfaceRects(window_, shown.data(), static_cast<int>(shown.size())) == 0) return;
+    }
+    SDL_RenderPresent(renderer_);
 }
 
 bool SdlPlatform::screenshot(const std::string& pngPath) {
@@ -141,6 +216,32 @@ bool SdlPlatform::screenshot(const std::string& pngPath) {
     return ok;
 }
 
-bool SdlPlatform::openUrl(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+bool SdlPlatform::drawToFile(const World& world, Vec2 size, const std::string& pngPath) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32,
+                                                         SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+    bool ok = false;
+    if (renderer) {
+        {
+            SdlRenderer drawer(renderer, *resources_, log_);
+            drawer.draw(world);
+        }
+        ok = IMG_SavePNG(target, pngPath.c_str()) == 0;
+        SDL_DestroyRenderer(renderer);
+    }
+    if (!ok) log_.error("cannot write picture " + pngPath + ": " + SDL_GetError());
+    if (target) SDL_FreeSurface(target);
+    return ok;
+}
+
+bool SdlPlatform::openUrl(const std::string& url) {
+    // SDL starts the desktop's opener with the address as one argument, never through a shell.
+    return SDL_OpenURL(browserAddress(url).c_str()) == 0;
+}
+
+std::string SdlPlatform::browserAddress(const std::string& url) {
+    if (url.rfind("file://", 0) == 0 && url.back() == '/') return url + "index.html";
+    return url;
+}
 
 }  // namespace zb

@@ -6,13 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <atomic>
 #include <cstring>
-#include <thread>
 
 #include "engine/Log.hpp"
 #include "engine/Resources.hpp"
 #include "engine/World.hpp"
+#include "platform/sdl/PictureLoader.hpp"
 
 namespace zb {
 
@@ -20,11 +19,17 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 constexpr std::uint64_t kTextKeepFrames = 240;
-
-int quantise(float px) { return std::max(4, static_cast<int>(std::lround(px / 4.0f)) * 4); }
+// Entries of the widest-word cache before it starts again (texts change, so it cannot grow for ever).
+constexpr std::size_t kWidestKept = 4096;
+constexpr size_t kMaxDirtyRects = 12;
 
 std::uint32_t pack(Color c) {
     return (std::uint32_t(c.r) << 24) | (std::uint32_t(c.g) << 16) | (std::uint32_t(c.b) << 8) | c.a;
+}
+
+Color unpack(std::uint32_t v) {
+    return {static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
+            static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
 }
 
 bool endsWith(const std::string& s, const char* suffix) {
@@ -37,79 +42,263 @@ Color withAlpha(Color c, float alpha) {
     return c;
 }
 
+int pixels(float v) { return std::max(1, static_cast<int>(std::lround(v))); }
+
+bool intersects(const PixelRect& a, const PixelRect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool touches(const PixelRect& a, const PixelRect& b) {
+    return a.x <= b.x + b.w && b.x <= a.x + a.w && a.y <= b.y + b.h && b.y <= a.y + a.h;
+}
+
+bool contains(const PixelRect& outer, const PixelRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+PixelRect unite(const PixelRect& a, const PixelRect& b) {
+    int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+PixelRect intersect(const PixelRect& a, const PixelRect& b) {
+    int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// Overlapping or touching rectangles become one; too many become their union.
+void merge(std::vector<PixelRect>& rects) {
+    for (bool again = true; again;) {
+        again = false;
+        for (size_t i = 0; i < rects.size() && !again; ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j)
+                if (touches(rects[i], rects[j])) {
+                    rects[i] = unite(rects[i], rects[j]);
+                    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+                    again = true;
+                    break;
+                }
+    }
+    if (rects.size() > kMaxDirtyRects) {
+        PixelRect all = rects.front();
+        for (const auto& r : rects) all = unite(all, r);
+        rects = {all};
+    }
+}
+
+// Pixels a rotated rectangle of size w x h around its centre can touch.
+PixelRect boundsOf(float cx, float cy, float w, float h, float rotation) {
+    float hw = w / 2, hh = h / 2;
+    if (rotation != 0) {
+        float rad = rotation * kPi / 180.0f, cs = std::abs(std::cos(rad)), sn = std::abs(std::sin(rad));
+        float rw = hw * cs + hh * sn, rh = hw * sn + hh * cs;
+        hw = rw;
+        hh = rh;
+    }
+    int x0 = static_cast<int>(std::floor(cx - hw)) - 2, y0 = static_cast<int>(std::floor(cy - hh)) - 2;
+    int x1 = static_cast<int>(std::ceil(cx + hw)) + 2, y1 = static_cast<int>(std::ceil(cy + hh)) + 2;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+SDL_Rect sdl(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
+
+// The whole pixels an upright rectangle (centre and size) covers.
+PixelRect fillRect(const SdlRenderer::DrawCommand& c) {
+    int x0 = static_cast<int>(std::lround(c.x - c.w / 2)), x1 = static_cast<int>(std::lround(c.x + c.w / 2));
+    int y0 = static_cast<int>(std::lround(c.y - c.h / 2)), y1 = static_cast<int>(std::lround(c.y + c.h / 2));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool isOpaque(SDL_Surface* surface) {
+    if (!surface->format->Amask) return true;
+    if (surface->format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return false;
+    const Uint32 mask = surface->format->Amask;
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] & mask) != mask) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Resources& resources, Log& log)
-    : renderer_(renderer), resources_(resources), log_(log) {
+bool SdlRenderer::DrawCommand::sameAs(const DrawCommand& o) const {
+    return kind == o.kind && shape == o.shape && flip == o.flip && additive == o.additive && exact == o.exact &&
+           textureId == o.textureId && color == o.color && sx == o.sx && sy == o.sy && sw == o.sw && sh == o.sh &&
+           x == o.x && y == o.y && w == o.w && h == o.h &&
+           rotation == o.rotation && radius == o.radius;
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, Resources& resources, Log& log, bool partialRedraw)
+    : renderer_(renderer), resources_(resources), log_(log), partialRedraw_(partialRedraw),
+      loader_(std::make_unique<PictureLoader>()) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-SdlRenderer::~SdlRenderer() { clearCaches(); }
+SdlRenderer::~SdlRenderer() {
+    loader_.reset();
+    clearCaches();
+}
 
 void SdlRenderer::clearCaches() {
+    if (loader_) {
+        loader_->finish();
+        for (auto& [key, surface] : loader_->collect()) SDL_FreeSurface(surface);
+    }
     for (auto& [k, t] : pictures_) SDL_DestroyTexture(t.texture);
     for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
     for (auto& [k, f] : fonts_) TTF_CloseFont(f);
     pictures_.clear();
     texts_.clear();
     fonts_.clear();
-    preparedObjects_ = 0;  // the next draw prepares again
+    pictureBytes_ = 0;
+    last_.clear();
+    drawnOnce_ = false;     // textures are gone: the next frame is drawn in full
+    preparedObjects_ = 0;   // and prepared again
 }
 
 void SdlRenderer::prepare(const World& world) {
+    if (world.objects().size() != preparedObjects_) sceneFrame_ = frame_;
     preparedObjects_ = world.objects().size();
     preparedGeneration_ = resources_.generation();
+    collectBackground();
     float ppu = world.camera().pixelsPerUnit();
-    std::vector<PictureKey> missing;
+    std::vector<PictureKey> now;
     for (const auto& o : world.objects()) {
         const Sprite* s = o->sprite();
         if (!s || s->shape != Sprite::Shape::Picture) continue;
-        Vec2 base = o->lossyScale();
-        int w = quantise(std::abs(s->size.x * base.x) * ppu);
-        int h = quantise(std::abs(s->size.y * base.y) * ppu);
-        if (w < 1 || h < 1) continue;
-        auto warm = [&](const AssetRef& asset) {
+        bool shown = o->activeInHierarchy() && s->visible;
+        Pose pose = o->animationPose();
+        AssetRef current = s->material ? s->material->mainTexture : nullptr;
+        if (pose.frame >= 0 && pose.frame < static_cast<int>(s->frames.size())) current = s->frames[pose.frame];
+        auto warm = [&](const AssetRef& asset, bool needed, bool sharedFrame) {
             if (!asset || asset->file.empty()) return;
+            auto [w, h] = rasterSize(*o, *s, sharedFrame, ppu);
             PictureKey key = pictureKey(asset->file, w, h);
             auto it = pictures_.find(key);
-            if (it != pictures_.end()) it->second.lastUsed = frame_;
-            else if (std::find(missing.begin(), missing.end(), key) == missing.end()) missing.push_back(key);
+            if (it != pictures_.end()) {
+                it->second.lastUsed = frame_;
+                return;
+            }
+            if (!needed) {
+                loader_->queue(key);
+            } else if (std::find(now.begin(), now.end(), key) == now.end()) {
+                if (loader_->pending(key)) loader_->waitFor(key);
+                if (!loader_->pending(key)) now.push_back(key);
+            }
         };
-        if (s->material) warm(s->material->mainTexture);
-        for (const AssetRef& frame : s->frames) warm(frame);
+        if (s->material) warm(s->material->mainTexture, shown && current == s->material->mainTexture, false);
+        for (size_t f = 0; f < s->frames.size(); ++f)
+            warm(s->frames[f], shown && s->frames[f] == current, static_cast<int>(f) == s->sharedFrame);
     }
-    // Rasterising is plain CPU work on surfaces, so it is spread over the cores; textures are
-    // made afterwards on this thread, as the renderer requires.
-    std::vector<SDL_Surface*> surfaces(missing.size(), nullptr);
-    std::atomic<size_t> next{0};
-    auto worker = [&] {
-        for (size_t i; (i = next++) < missing.size();)
-            surfaces[i] = rasterise(std::get<0>(missing[i]), std::get<1>(missing[i]), std::get<2>(missing[i]));
-    };
-    size_t threads = std::min<size_t>(missing.size(), std::max(1u, std::thread::hardware_concurrency()));
-    std::vector<std::thread> pool;
-    for (size_t t = 1; t < threads; ++t) pool.emplace_back(worker);
-    worker();
-    for (auto& t : pool) t.join();
-    for (size_t i = 0; i < missing.size(); ++i) store(missing[i], surfaces[i]);
+    collectBackground();
+    // What is on screen now is rasterised on the loader pool; the rest waits for the first
+    // frame to be shown and then goes to the background.
+    std::vector<PictureLoader::Key> keys(now.begin(), now.end());
+    std::vector<SDL_Surface*> surfaces = PictureLoader::rasteriseAll(keys);
+    for (size_t i = 0; i < now.size(); ++i)
+        if (pictures_.find(now[i]) == pictures_.end()) store(now[i], surfaces[i]);
+        else SDL_FreeSurface(surfaces[i]);
 }
 
-void SdlRenderer::draw(const World& world) {
+std::vector<SdlRenderer::PictureKey> SdlRenderer::shownPictures(const World& world) {
+    std::vector<PictureKey> keys;
+    float ppu = world.camera().pixelsPerUnit();
+    for (const auto& o : world.objects()) {
+        const Sprite* s = o->sprite();
+        if (!s || s->shape != Sprite::Shape::Picture || !o->activeInHierarchy() || !s->visible) continue;
+        Pose pose = o->animationPose();
+        AssetRef current = s->material ? s->material->mainTexture : nullptr;
+        bool sharedFrame = false;
+        if (pose.frame >= 0 && pose.frame < static_cast<int>(s->frames.size())) {
+            current = s->frames[pose.frame];
+            sharedFrame = pose.frame == s->sharedFrame;
+        }
+        if (!current || current->file.empty()) continue;
+        auto [w, h] = rasterSize(*o, *s, sharedFrame, ppu);
+        PictureKey key = pictureKey(current->file, w, h);
+        if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+    }
+    return keys;
+}
+
+void SdlRenderer::adopt(const std::vector<PictureKey>& keys, const std::vector<SDL_Surface*>& surfaces) {
+    for (size_t i = 0; i < keys.size() && i < surfaces.size(); ++i) {
+        if (pictures_.find(keys[i]) == pictures_.end()) store(keys[i], surfaces[i]);
+        else if (surfaces[i]) SDL_FreeSurface(surfaces[i]);
+    }
+}
+
+void SdlRenderer::finishBackgroundWork() {
+    loader_->finish();
+    collectBackground();
+}
+
+void SdlRenderer::collectBackground() {
+    for (auto& [key, surface] : loader_->collect()) {
+        if (pictures_.find(key) != pictures_.end()) {
+            SDL_FreeSurface(surface);
+            continue;
+        }
+        store(key, surface)->lastUsed = sceneFrame_;
+    }
+}
+
+bool SdlRenderer::draw(const World& world, bool force) {
     ++frame_;
     if (world.objects().size() != preparedObjects_ || resources_.generation() != preparedGeneration_)
         prepare(world);
+    else
+        collectBackground();
     const Camera& camera = world.camera();
     Vec2 screen = camera.screenSize();
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     auto vp = camera.viewport();
-    SDL_Rect view{static_cast<int>(screen.x * vp.x), static_cast<int>(screen.y * (1 - vp.y - vp.h)),
-                  static_cast<int>(std::ceil(screen.x * vp.w)), static_cast<int>(std::ceil(screen.y * vp.h))};
-    SDL_RenderSetClipRect(renderer_, &view);
-    SDL_SetRenderDrawColor(renderer_, 250, 246, 235, 255);
-    SDL_RenderFillRect(renderer_, &view);
+    screen_ = {0, 0, static_cast<int>(screen.x), static_cast<int>(screen.y)};
+    view_ = {static_cast<int>(screen.x * vp.x), static_cast<int>(screen.y * (1 - vp.y - vp.h)),
+             static_cast<int>(std::ceil(screen.x * vp.w)), static_cast<int>(std::ceil(screen.y * vp.h))};
+    SDL_Surface* target = target_ ? target_() : nullptr;
+    directTarget_ = target && (target->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                               target->format->format == SDL_PIXELFORMAT_RGB888);
+    buildList(world);
 
-    std::vector<Item> items;
+    bool full = force || !drawnOnce_ || screen_ != lastScreen_ || view_ != lastView_;
+    bool same = !full && list_.size() == last_.size() &&
+                std::equal(list_.begin(), list_.end(), last_.begin(),
+                           [](const DrawCommand& a, const DrawCommand& b) { return a.sameAs(b); });
+    bool drew = false;
+    if (!same) {
+        if (full || !partialRedraw_) {
+            dirty_ = {screen_};
+            full = true;
+        } else {
+            dirty_ = changedRects();
+            if (dirty_.size() == 1 && contains(dirty_[0], screen_)) full = true;
+        }
+        last_.swap(list_);
+        if (!dirty_.empty()) {
+            paint(dirty_);
+            drew = true;
+        }
+        lastFull_ = full;
+        lastScreen_ = screen_;
+        lastView_ = view_;
+        drawnOnce_ = true;
+    } else {
+        dirty_.clear();
+    }
+    evict();
+    loader_->start();  // after the first frame of a scene, what it shows later
+    return drew;
+}
+
+void SdlRenderer::buildList(const World& world) {
+    list_.clear();
+    std::vector<Item>& items = items_;
+    items.clear();
     size_t index = 0;
     for (const auto& o : world.objects()) {
         ++index;
@@ -126,45 +315,276 @@ void SdlRenderer::draw(const World& world) {
         return !a.isLabel && b.isLabel;
     });
     for (const Item& item : items) {
-        if (item.isLabel) drawLabel(world, *item.object);
-        else drawSprite(world, *item.object);
+        if (item.isLabel) listLabel(world, *item.object);
+        else listSprite(world, *item.object);
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    evict();
 }
 
-void SdlRenderer::drawShape(int shape, Vec2 centre, Vec2 size, float radius, float rotation,
-                            Color color) {
+// Entries of the last list that reappear in the same relative order are unchanged; every
+// other entry, old or new, marks its rectangle. Entries that SDL may draw differently when
+// clipped (its scaled or rotated copies, its triangles) are always drawn whole.
+std::vector<PixelRect> SdlRenderer::changedRects() const {
+    std::vector<bool> keptOld(last_.size(), false), keptNew(list_.size(), false);
+    size_t from = 0;
+    for (size_t n = 0; n < list_.size(); ++n) {
+        for (size_t o = from; o < last_.size(); ++o)
+            if (list_[n].sameAs(last_[o])) {
+                keptOld[o] = keptNew[n] = true;
+                from = o + 1;
+                break;
+            }
+    }
+    std::vector<PixelRect> rects;
+    for (size_t o = 0; o < last_.size(); ++o)
+        if (!keptOld[o]) rects.push_back(intersect(last_[o].bounds, screen_));
+    for (size_t n = 0; n < list_.size(); ++n)
+        if (!keptNew[n]) rects.push_back(intersect(list_[n].bounds, screen_));
+    rects.erase(std::remove_if(rects.begin(), rects.end(), [](const PixelRect& r) { return r.empty(); }),
+                rects.end());
+    merge(rects);
+    for (bool grown = true; grown && !rects.empty();) {
+        grown = false;
+        for (const DrawCommand& c : list_) {
+            if (c.clipSafe) continue;
+            PixelRect b = intersect(c.bounds, screen_);
+            if (b.empty()) continue;
+            bool hit = false, inside = false;
+            for (const auto& r : rects) {
+                if (!intersects(r, b)) continue;
+                hit = true;
+                if (contains(r, b)) inside = true;
+            }
+            if (hit && !inside) {
+                rects.push_back(b);
+                merge(rects);
+                grown = true;
+            }
+        }
+    }
+    return rects;
+}
+
+void SdlRenderer::paint(const std::vector<PixelRect>& rects) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    for (const PixelRect& r : rects) {
+        SDL_Rect clip = sdl(r);
+        SDL_RenderSetClipRect(renderer_, &clip);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer_, &clip);
+        PixelRect inView = intersect(r, view_);
+        if (inView.empty()) continue;
+        SDL_Rect viewClip = sdl(inView);
+        SDL_RenderSetClipRect(renderer_, &viewClip);
+        SDL_SetRenderDrawColor(renderer_, 250, 246, 235, 255);
+        SDL_RenderFillRect(renderer_, &viewClip);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        for (const DrawCommand& c : last_)
+            if (intersects(c.bounds, inView)) execute(c, inView);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderFlush(renderer_);
+}
+
+void SdlRenderer::execute(const DrawCommand& c, const PixelRect& clip) {
+    if (c.kind == DrawCommand::Kind::Shape) {
+        executeShape(c);
+        return;
+    }
+    if (!c.exact && !c.additive && directCopy(c, clip)) return;
+    Color mod = unpack(c.color);
+    SDL_SetTextureBlendMode(c.texture, c.additive ? SDL_BLENDMODE_ADD
+                                       : c.opaque ? SDL_BLENDMODE_NONE
+                                                  : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(c.texture, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(c.texture, mod.a);
+    SDL_Rect part{c.sx, c.sy, c.sw, c.sh};
+    const SDL_Rect* source = c.sw > 0 ? &part : nullptr;
+    if (c.exact) {
+        SDL_Rect dst{static_cast<int>(c.x), static_cast<int>(c.y), static_cast<int>(c.w), static_cast<int>(c.h)};
+        SDL_RenderCopy(renderer_, c.texture, source, &dst);
+    } else if (c.rotation == 0 && c.flip == SDL_FLIP_NONE) {
+        SDL_FRect dst{c.x, c.y, c.w, c.h};
+        SDL_RenderCopyF(renderer_, c.texture, source, &dst);
+    } else {
+        SDL_FRect dst{c.x, c.y, c.w, c.h};
+        SDL_RenderCopyExF(renderer_, c.texture, source, &dst, -c.rotation, nullptr,
+                          static_cast<SDL_RendererFlip>(c.flip));
+    }
+}
+
+SDL_Texture* SdlRenderer::makeTexture(SDL_Surface* surface, bool& direct) {
+    direct = false;
+    if (!target_) return SDL_CreateTextureFromSurface(renderer_, surface);
+    // A streaming texture of the software renderer is a surface whose pixels can be read.
+    Uint32 format = surface->format->format;
+    SDL_Surface* converted = nullptr;
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888) {
+        converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (!converted) return SDL_CreateTextureFromSurface(renderer_, surface);
+        surface = converted;
+        format = SDL_PIXELFORMAT_ARGB8888;
+    }
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+    if (texture) {
+        SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch);
+        direct = true;
+    } else {
+        texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    }
+    if (converted) SDL_FreeSurface(converted);
+    return texture;
+}
+
+// Nearest-neighbour sampling as SDL's software renderer does, each target pixel computed from
+// its own coordinates alone, so a clipped copy matches the unclipped one.
+bool SdlRenderer::directCopy(const DrawCommand& c, const PixelRect& clip) {
+    SDL_Surface* target = target_ ? target_() : nullptr;
+    if (!target) return false;
+    Uint32 targetFormat = target->format->format;
+    if (targetFormat != SDL_PIXELFORMAT_ARGB8888 && targetFormat != SDL_PIXELFORMAT_RGB888) return false;
+    Uint32 format = 0;
+    int access = 0, tw = 0, th = 0;
+    if (SDL_QueryTexture(c.texture, &format, &access, &tw, &th) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+        (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888))
+        return false;
+    const int redShift = format == SDL_PIXELFORMAT_ARGB8888 ? 16 : 0, blueShift = 16 - redShift;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(c.texture, nullptr, &pixels, &pitch) != 0) return false;
+    SDL_RenderFlush(renderer_);  // what SDL has queued goes under this copy
+
+    int sx = c.sw > 0 ? c.sx : 0, sy = c.sw > 0 ? c.sy : 0;
+    int sw = c.sw > 0 ? c.sw : tw, sh = c.sw > 0 ? c.sh : th;
+    PixelRect area = intersect(intersect(c.bounds, clip), {0, 0, target->w, target->h});
+    float rad = c.rotation * kPi / 180.0f, cs = std::cos(rad), sn = std::sin(rad);
+    float cx = c.x + c.w / 2, cy = c.y + c.h / 2;
+    float kx = sw / c.w, ky = sh / c.h;
+    bool flip = c.flip & SDL_FLIP_HORIZONTAL;
+    Color mod = unpack(c.color);
+    const bool plain = mod.r == 255 && mod.g == 255 && mod.b == 255;
+    const bool blend = !c.opaque;
+    if (SDL_MUSTLOCK(target)) SDL_LockSurface(target);
+    // u and v are linear in the pixel position; in 16.16 fixed point, each pixel's value is the
+    // row's base plus px steps, whatever pixel a clipped copy starts at.
+    const double du = cs * kx, dv = sn * ky;
+    const auto fixed = [](double x) { return static_cast<std::int64_t>(std::floor(x * 65536.0)); };
+    const std::int64_t stepU = fixed(du), stepV = fixed(dv);
+    const std::int64_t limitU = std::int64_t(sw) << 16, limitV = std::int64_t(sh) << 16;
+    for (int py = area.y; py < area.y + area.h; ++py) {
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) + py * target->pitch);
+        double dy = py + 0.5 - cy;
+        // At px = 0 (centre 0.5): lx = (0.5 - cx) cs - dy sn, ly = (0.5 - cx) sn + dy cs.
+        double lx0 = (0.5 - cx) * cs - dy * sn, ly0 = (0.5 - cx) * sn + dy * cs;
+        std::int64_t baseU = fixed((lx0 + c.w / 2.0) * kx), baseV = fixed((ly0 + c.h / 2.0) * ky);
+        int from = area.x, to = area.x + area.w;
+        // The pixels of this row that land inside the picture form one run.
+        auto narrow = [&](std::int64_t base, std::int64_t step, std::int64_t limit) {
+            if (step == 0) {
+                if (base < 0 || base >= limit) to = from;
+                return;
+            }
+            double lo = (0.0 - static_cast<double>(base)) / static_cast<double>(step);
+            double hi = (static_cast<double>(limit) - static_cast<double>(base)) / static_cast<double>(step);
+            if (step < 0) std::swap(lo, hi);
+            from = std::max(from, static_cast<int>(std::floor(lo)) - 1);
+            to = std::min(to, static_cast<int>(std::ceil(hi)) + 1);
+        };
+        narrow(baseU, stepU, limitU);
+        narrow(baseV, stepV, limitV);
+        for (int px = from; px < to; ++px) {
+            std::int64_t u = baseU + stepU * px, v = baseV + stepV * px;
+            if (u < 0 || v < 0 || u >= limitU || v >= limitV) continue;
+            int iu = static_cast<int>(u >> 16), iv = static_cast<int>(v >> 16);
+            if (flip) iu = sw - 1 - iu;
+            Uint32 s = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(pixels) + (sy + iv) * pitch)[sx + iu];
+            Uint32 a = s >> 24;
+            if (a == 0) continue;
+            if (mod.a != 255) a = a * mod.a / 255;
+            Uint32 r = (s >> redShift) & 255, g = (s >> 8) & 255, b = (s >> blueShift) & 255;
+            if (!plain) {
+                r = r * mod.r / 255;
+                g = g * mod.g / 255;
+                b = b * mod.b / 255;
+            }
+            if (!blend || a == 255) {
+                out[px] = 0xFF000000u | (r << 16) | (g << 8) | b;
+                continue;
+            }
+            Uint32 d = out[px], ia = 255 - a;
+            Uint32 dr = (d >> 16) & 255, dg = (d >> 8) & 255, db = d & 255, da = d >> 24;
+            dr = (r * a + dr * ia) / 255;
+            dg = (g * a + dg * ia) / 255;
+            db = (b * a + db * ia) / 255;
+            da = a + da * ia / 255;
+            out[px] = (da << 24) | (dr << 16) | (dg << 8) | db;
+        }
+    }
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    SDL_UnlockTexture(c.texture);
+    return true;
+}
+
+void SdlRenderer::listShape(int shape, Vec2 centre, Vec2 size, float radius, float rotation, Color color) {
     if (color.a == 0 || size.x <= 0 || size.y <= 0) return;
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Shape;
+    c.shape = static_cast<std::uint8_t>(shape);
+    c.x = centre.x;
+    c.y = centre.y;
+    c.w = size.x;
+    c.h = size.y;
+    c.radius = radius;
+    c.rotation = rotation;
+    c.color = pack(color);
+    c.bounds = boundsOf(centre.x, centre.y, size.x, size.y, rotation == 0 ? 0 : 45);
+    // An upright rectangle is filled at whole pixels, the same clipped or not.
+    if (static_cast<Sprite::Shape>(shape) == Sprite::Shape::Rectangle && rotation == 0) {
+        c.clipSafe = true;
+        c.bounds = fillRect(c);
+    }
+    list_.push_back(c);
+}
+
+void SdlRenderer::executeShape(const DrawCommand& c) {
+    if (static_cast<Sprite::Shape>(c.shape) == Sprite::Shape::Rectangle && c.rotation == 0) {
+        Color color = unpack(c.color);
+        SDL_Rect r = sdl(fillRect(c));
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRect(renderer_, &r);
+        return;
+    }
     std::vector<Vec2> outline;
-    float hw = size.x / 2, hh = size.y / 2;
-    auto shapeKind = static_cast<Sprite::Shape>(shape);
+    float hw = c.w / 2, hh = c.h / 2;
+    auto shapeKind = static_cast<Sprite::Shape>(c.shape);
     if (shapeKind == Sprite::Shape::Ellipse) {
         int segments = std::clamp(static_cast<int>(std::max(hw, hh) / 2), 24, 96);
         for (int i = 0; i < segments; ++i) {
             float a = 2 * kPi * i / segments;
             outline.push_back({hw * std::cos(a), hh * std::sin(a)});
         }
-    } else if (shapeKind == Sprite::Shape::RoundedRectangle && radius > 0.5f) {
-        float r = std::min({radius, hw, hh});
+    } else if (shapeKind == Sprite::Shape::RoundedRectangle && c.radius > 0.5f) {
+        float r = std::min({c.radius, hw, hh});
         int segments = std::clamp(static_cast<int>(r / 3), 4, 16);
         Vec2 corners[4] = {{hw - r, hh - r}, {-hw + r, hh - r}, {-hw + r, -hh + r}, {hw - r, -hh + r}};
-        for (int c = 0; c < 4; ++c)
+        for (int k = 0; k < 4; ++k)
             for (int i = 0; i <= segments; ++i) {
-                float a = kPi / 2 * c + kPi / 2 * i / segments;
-                outline.push_back({corners[c].x + r * std::cos(a), corners[c].y + r * std::sin(a)});
+                float a = kPi / 2 * k + kPi / 2 * i / segments;
+                outline.push_back({corners[k].x + r * std::cos(a), corners[k].y + r * std::sin(a)});
             }
     } else {
         outline = {{hw, hh}, {-hw, hh}, {-hw, -hh}, {hw, -hh}};
     }
     // Screen y grows downwards; rotation is counter-clockwise on screen.
-    float rad = rotation * kPi / 180.0f, cs = std::cos(rad), sn = std::sin(rad);
-    SDL_Color c{color.r, color.g, color.b, color.a};
+    float rad = c.rotation * kPi / 180.0f, cs = std::cos(rad), sn = std::sin(rad);
+    Color color = unpack(c.color);
+    SDL_Color sc{color.r, color.g, color.b, color.a};
     std::vector<SDL_Vertex> vertices;
-    vertices.push_back({{centre.x, centre.y}, c, {0, 0}});
+    vertices.push_back({{c.x, c.y}, sc, {0, 0}});
     for (Vec2 p : outline) {
         float x = p.x * cs - p.y * sn, y = p.x * sn + p.y * cs;
-        vertices.push_back({{centre.x + x, centre.y - y}, c, {0, 0}});
+        vertices.push_back({{c.x + x, c.y - y}, sc, {0, 0}});
     }
     std::vector<int> indices;
     int n = static_cast<int>(outline.size());
@@ -173,24 +593,93 @@ void SdlRenderer::drawShape(int shape, Vec2 centre, Vec2 size, float radius, flo
         indices.push_back(1 + i);
         indices.push_back(1 + (i + 1) % n);
     }
-    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                       indices.data(), static_cast<int>(indices.size()));
+    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
 }
 
-void SdlRenderer::drawPlaceholder(Vec2 centre, Vec2 size, float rotation, float alpha) {
-    drawShape(static_cast<int>(Sprite::Shape::Rectangle), centre, size, 0, rotation,
+void SdlRenderer::listPlaceholder(Vec2 centre, Vec2 size, float rotation, float alpha) {
+    listShape(static_cast<int>(Sprite::Shape::Rectangle), centre, size, 0, rotation,
               withAlpha({214, 214, 224, 255}, alpha));
-    drawShape(static_cast<int>(Sprite::Shape::Rectangle), centre, {size.x * 0.8f, size.y * 0.8f}, 0,
-              rotation, withAlpha({236, 120, 170, 255}, alpha * 0.5f));
+    listShape(static_cast<int>(Sprite::Shape::Rectangle), centre, {size.x * 0.8f, size.y * 0.8f}, 0, rotation,
+              withAlpha({236, 120, 170, 255}, alpha * 0.5f));
 }
 
-SDL_Surface* SdlRenderer::rasterise(const std::string& file, int w, int h) {
-    if (!endsWith(file, ".svg")) return IMG_Load(file.c_str());
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    if (!rw) return nullptr;
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
-    SDL_RWclose(rw);
-    return surface;
+void SdlRenderer::listCopy(const CachedTexture& tex, float x, float y, float w, float h, float rotation, int flip,
+                           Color mod, std::uint8_t alpha, bool additive, const PixelRect* source) {
+    if (alpha == 0 || w <= 0 || h <= 0) return;
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Copy;
+    c.texture = tex.texture;
+    c.textureId = tex.id;
+    c.opaque = tex.opaque && alpha == 255 && !additive;
+    c.additive = additive ? 1 : 0;
+    c.flip = static_cast<std::uint8_t>(flip);
+    mod.a = alpha;
+    c.color = pack(mod);
+    c.rotation = rotation;
+    int sourceW = tex.w, sourceH = tex.h;
+    if (source) {
+        c.sx = source->x;
+        c.sy = source->y;
+        c.sw = sourceW = source->w;
+        c.sh = sourceH = source->h;
+        if (source->empty()) return;
+    }
+    // Drawn at its own size and unrotated, a picture is copied at whole pixels, so drawing a
+    // part of the screen again gives the same pixels as drawing all of it.
+    if (rotation == 0 && flip == SDL_FLIP_NONE && std::lround(w) == sourceW && std::lround(h) == sourceH) {
+        c.exact = true;
+        c.x = std::round(x);
+        c.y = std::round(y);
+        c.w = static_cast<float>(sourceW);
+        c.h = static_cast<float>(sourceH);
+        c.bounds = {static_cast<int>(c.x), static_cast<int>(c.y), sourceW, sourceH};
+        c.clipSafe = true;
+    } else {
+        c.clipSafe = directTarget_ && tex.direct && !additive;
+        c.x = x;
+        c.y = y;
+        c.w = w;
+        c.h = h;
+        if (c.clipSafe) {
+            // Whole pixels, as SDL's software renderer places copies anyway: a picture that
+            // breathes by a fraction of a pixel is then drawn again only when it changes.
+            c.x = std::round(x);
+            c.y = std::round(y);
+            c.w = std::max(1.0f, std::round(w));
+            c.h = std::max(1.0f, std::round(h));
+            c.rotation = std::round(rotation * 10.0f) / 10.0f;
+        }
+        c.bounds = boundsOf(c.x + c.w / 2, c.y + c.h / 2, c.w, c.h, c.rotation);
+    }
+    list_.push_back(c);
+}
+
+// Corners copied 1:1, edges and the middle stretched, all at whole pixels so the pieces meet.
+void SdlRenderer::listNineSlice(const CachedTexture& tex, const Sprite& s, float x, float y, float w, float h,
+                                float animationScale, Color mod, std::uint8_t alpha) {
+    int edge = std::clamp(static_cast<int>(std::lround(s.sliceEdge * tex.h)), 1, std::min(tex.w, tex.h) / 2);
+    int x0 = static_cast<int>(std::lround(x)), x3 = static_cast<int>(std::lround(x + w));
+    int y0 = static_cast<int>(std::lround(y)), y3 = static_cast<int>(std::lround(y + h));
+    int drawnEdge = static_cast<int>(std::lround(edge * animationScale));
+    int ex = std::min(drawnEdge, (x3 - x0) / 2), ey = std::min(drawnEdge, (y3 - y0) / 2);
+    int dx[4] = {x0, x0 + ex, x3 - ex, x3}, dy[4] = {y0, y0 + ey, y3 - ey, y3};
+    int sxs[4] = {0, edge, tex.w - edge, tex.w}, sys[4] = {0, edge, tex.h - edge, tex.h};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            PixelRect part{sxs[i], sys[j], sxs[i + 1] - sxs[i], sys[j + 1] - sys[j]};
+            listCopy(tex, static_cast<float>(dx[i]), static_cast<float>(dy[j]), static_cast<float>(dx[i + 1] - dx[i]),
+                     static_cast<float>(dy[j + 1] - dy[j]), 0, SDL_FLIP_NONE, mod, alpha, false, &part);
+        }
+}
+
+std::pair<int, int> SdlRenderer::rasterSize(const GameObject& o, const Sprite& s, bool sharedFrame, float ppu) {
+    if (sharedFrame && s.sharedFrameSize.x > 0 && s.sharedFrameSize.y > 0)
+        return {pixels(s.sharedFrameSize.x * ppu), pixels(s.sharedFrameSize.y * ppu)};
+    // A nine-slice keeps the picture's own proportions: only its height is asked for.
+    if (s.sliceEdge > 0 && s.sliceSize > 0) return {0, pixels(s.sliceSize * ppu / s.sliceEdge)};
+    Vec2 base = o.lossyScale();
+    return {pixels(std::abs(s.size.x * base.x) * ppu), pixels(std::abs(s.size.y * base.y) * ppu)};
 }
 
 SdlRenderer::PictureKey SdlRenderer::pictureKey(const std::string& file, int w, int h) {
@@ -203,29 +692,43 @@ SdlRenderer::CachedTexture* SdlRenderer::store(const PictureKey& key, SDL_Surfac
     entry.lastUsed = frame_;
     const std::string& file = std::get<0>(key);
     if (surface) {
-        entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        entry.opaque = isOpaque(surface);
+        entry.texture = makeTexture(surface, entry.direct);
+        entry.id = nextTextureId_++;
         entry.w = surface->w;
         entry.h = surface->h;
         SDL_FreeSurface(surface);
+        pictureBytes_ += static_cast<size_t>(entry.w) * static_cast<size_t>(entry.h) * 4;
     } else if (!reported_[file]) {
         reported_[file] = true;
         log_.warning("cannot load picture " + file);
     }
-    auto& stored = pictures_[key] = entry;
-    return stored.texture ? &stored : nullptr;
+    pictures_[key] = entry;
+    trimToBudget();
+    return &pictures_[key];
 }
 
 SdlRenderer::CachedTexture* SdlRenderer::picture(const std::string& file, int w, int h) {
-    PictureKey key = pictureKey(file, w, h);
-    auto it = pictures_.find(key);
+    bool svg = endsWith(file, ".svg");
+    auto it = pictures_.find(std::tuple<std::string_view, int, int>(file, svg ? w : 0, svg ? h : 0));
     if (it != pictures_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture ? &it->second : nullptr;
     }
-    return store(key, rasterise(file, w, h));
+    PictureKey key = pictureKey(file, w, h);
+    if (loader_->waitFor(key)) {
+        collectBackground();
+        it = pictures_.find(key);
+    }
+    if (it != pictures_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.texture ? &it->second : nullptr;
+    }
+    CachedTexture* made = store(key, PictureLoader::rasterise(std::get<0>(key), w, h));
+    return made->texture ? made : nullptr;
 }
 
-void SdlRenderer::drawSprite(const World& world, const GameObject& o) {
+void SdlRenderer::listSprite(const World& world, const GameObject& o) {
     const Sprite& s = *o.sprite();
     const Camera& camera = world.camera();
     float ppu = camera.pixelsPerUnit();
@@ -241,30 +744,34 @@ void SdlRenderer::drawSprite(const World& world, const GameObject& o) {
     if (s.shape != Sprite::Shape::Picture) {
         if (s.outlineWidth > 0 && s.outlineColor.a > 0) {
             float ow = s.outlineWidth * ppu * 2;
-            drawShape(static_cast<int>(s.shape), centre, {size.x + ow, size.y + ow},
-                      s.cornerRadius * ppu + ow / 2, rotation, withAlpha(s.outlineColor, alpha));
+            listShape(static_cast<int>(s.shape), centre, {size.x + ow, size.y + ow}, s.cornerRadius * ppu + ow / 2,
+                      rotation, withAlpha(s.outlineColor, alpha));
         }
-        drawShape(static_cast<int>(s.shape), centre, size, s.cornerRadius * ppu, rotation,
+        listShape(static_cast<int>(s.shape), centre, size, s.cornerRadius * ppu, rotation,
                   withAlpha(s.color, alpha / (s.color.a / 255.0f)));
         if (pose.glow.a > 0)
-            drawShape(static_cast<int>(s.shape), centre, size, s.cornerRadius * ppu, rotation,
+            listShape(static_cast<int>(s.shape), centre, size, s.cornerRadius * ppu, rotation,
                       withAlpha(pose.glow, alpha));
         return;
     }
 
     AssetRef asset = s.material ? s.material->mainTexture : nullptr;
-    if (pose.frame >= 0 && pose.frame < static_cast<int>(s.frames.size())) asset = s.frames[pose.frame];
+    bool sharedFrame = false;
+    if (pose.frame >= 0 && pose.frame < static_cast<int>(s.frames.size())) {
+        asset = s.frames[pose.frame];
+        sharedFrame = pose.frame == s.sharedFrame;
+    }
     // Rasterise at the size the object has without its animation, so a pulsing button
     // does not make a new texture every frame.
     Vec2 base = o.lossyScale();
-    int w = quantise(std::abs(s.size.x * base.x) * ppu), h = quantise(std::abs(s.size.y * base.y) * ppu);
+    auto [w, h] = rasterSize(o, s, sharedFrame, ppu);
     CachedTexture* tex = asset && !asset->file.empty() ? picture(asset->file, w, h) : nullptr;
     if (!tex) {
         if (asset && asset->file.empty() && !reported_[asset->path]) {
             reported_[asset->path] = true;
             log_.warning("missing picture " + asset->path + "; drawing a placeholder");
         }
-        drawPlaceholder(centre, size, rotation, alpha);
+        listPlaceholder(centre, size, rotation, alpha);
         return;
     }
     Color tint = s.color;
@@ -273,19 +780,17 @@ void SdlRenderer::drawSprite(const World& world, const GameObject& o) {
         tint.g = static_cast<std::uint8_t>(tint.g * s.material->tint.g / 255);
         tint.b = static_cast<std::uint8_t>(tint.b * s.material->tint.b / 255);
     }
-    SDL_FRect dst{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
-    SDL_RendererFlip flip = (s.flipX != (scale.x < 0)) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
-    SDL_SetTextureBlendMode(tex->texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(tex->texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(tex->texture, static_cast<std::uint8_t>(std::clamp(alpha, 0.0f, 1.0f) * 255));
-    SDL_RenderCopyExF(renderer_, tex->texture, nullptr, &dst, -rotation, nullptr, flip);
-    if (pose.glow.a > 0) {
-        SDL_SetTextureBlendMode(tex->texture, SDL_BLENDMODE_ADD);
-        SDL_SetTextureColorMod(tex->texture, pose.glow.r, pose.glow.g, pose.glow.b);
-        SDL_SetTextureAlphaMod(tex->texture, pose.glow.a);
-        SDL_RenderCopyExF(renderer_, tex->texture, nullptr, &dst, -rotation, nullptr, flip);
-        SDL_SetTextureBlendMode(tex->texture, SDL_BLENDMODE_BLEND);
+    int flip = (s.flipX != (scale.x < 0)) ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    auto alphaByte = static_cast<std::uint8_t>(std::clamp(alpha, 0.0f, 1.0f) * 255);
+    float x = centre.x - size.x / 2, y = centre.y - size.y / 2;
+    if (s.sliceEdge > 0 && s.sliceSize > 0 && rotation == 0 && pose.glow.a == 0) {
+        float animationScale = base.y != 0 ? std::abs(scale.y / base.y) : 1.0f;
+        listNineSlice(*tex, s, x, y, size.x, size.y, animationScale, tint, alphaByte);
+        return;
     }
+    listCopy(*tex, x, y, size.x, size.y, rotation, flip, tint, alphaByte, false);
+    if (pose.glow.a > 0)
+        listCopy(*tex, x, y, size.x, size.y, rotation, flip, pose.glow, pose.glow.a, true);
 }
 
 const std::string& SdlRenderer::fontFile(const std::string& resourcePath) {
@@ -307,22 +812,100 @@ TTF_Font* SdlRenderer::font(const std::string& file, int px, int outline) {
     return f;
 }
 
-SdlRenderer::CachedTexture* SdlRenderer::text(const std::string& fontFile, int px,
-                                              const std::string& str, Color color, int wrap,
-                                              int outline) {
-    TextKey key{fontFile, px, str, pack(color), wrap, outline};
-    auto it = texts_.find(key);
+namespace {
+
+// Shaped Arabic comes in display order: its letters are the Arabic presentation forms.
+bool inDisplayOrder(const std::string& s) {
+    for (size_t i = 0; i + 1 < s.size(); ++i) {
+        auto b0 = static_cast<unsigned char>(s[i]), b1 = static_cast<unsigned char>(s[i + 1]);
+        if (b0 == 0xEF && ((b1 >= 0xAD && b1 <= 0xB7) || (b1 >= 0xB9 && b1 <= 0xBB))) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string SdlRenderer::rightToLeftLines(TTF_Font* font, const std::string& s, int wrap) {
+    std::vector<std::string> words;
+    size_t start = 0;
+    while (start <= s.size()) {
+        size_t space = s.find(' ', start);
+        if (space == std::string::npos) space = s.size();
+        if (space > start) words.push_back(s.substr(start, space - start));
+        start = space + 1;
+    }
+    std::string out;
+    size_t end = words.size();
+    while (end > 0) {
+        size_t begin = end - 1;
+        std::string line = words[begin];
+        while (begin > 0) {
+            std::string wider = words[begin - 1] + " " + line;
+            int w = 0, h = 0;
+            if (TTF_SizeUTF8(font, wider.c_str(), &w, &h) != 0 || w > wrap) break;
+            line = wider;
+            --begin;
+        }
+        if (!out.empty()) out += '\n';
+        out += line;
+        end = begin;
+    }
+    return out;
+}
+
+int SdlRenderer::widestWord(TTF_Font* font, const std::string& s) {
+    int widest = 0;
+    size_t start = 0;
+    while (start < s.size()) {
+        size_t end = s.find_first_of(" \n", start);
+        if (end == std::string::npos) end = s.size();
+        if (end > start) {
+            int w = 0, h = 0;
+            if (TTF_SizeUTF8(font, s.substr(start, end - start).c_str(), &w, &h) == 0)
+                widest = std::max(widest, w);
+        }
+        start = end + 1;
+    }
+    return widest;
+}
+
+float SdlRenderer::fitShrink(const GameObject& o, const Label& l, int w, int h, float ppu) {
+    if (w <= 0 || h <= 0) return 1.0f;
+    Vec2 parent = o.parent() ? o.parent()->lossyScale() : Vec2{1, 1};
+    Vec2 own = o.lossyScale();
+    // The texture is drawn stretched by the label's scale over its height's.
+    float stretch = own.y != 0 ? std::abs(own.x / own.y) : 1.0f;
+    float shrink = 1.0f;
+    if (l.fit.x > 0) shrink = std::min(shrink, l.fit.x * ppu * std::abs(parent.x) / (w * stretch));
+    if (l.fit.y > 0) shrink = std::min(shrink, l.fit.y * ppu * std::abs(parent.y) / h);
+    return shrink;
+}
+
+SdlRenderer::CachedTexture* SdlRenderer::text(const std::string& fontFile, int px, const std::string& str,
+                                              Color color, int wrap, int outline) {
+    auto it = texts_.find(std::tuple<std::string_view, int, std::string_view, std::uint32_t, int, int>(
+        fontFile, px, str, pack(color), wrap, outline));
     if (it != texts_.end()) {
         it->second.lastUsed = frame_;
         return it->second.texture ? &it->second : nullptr;
     }
+    TextKey key{fontFile, px, str, pack(color), wrap, outline};
     CachedTexture entry;
     entry.lastUsed = frame_;
     if (TTF_Font* f = font(fontFile, px, outline)) {
         SDL_Color c{color.r, color.g, color.b, color.a};
-        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(f, str.c_str(), c, static_cast<Uint32>(wrap));
+        SDL_Surface* surface = nullptr;
+        if (wrap > 0 && inDisplayOrder(str)) {
+            std::string lines = rightToLeftLines(f, str, wrap);
+            TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_RIGHT);
+            surface = TTF_RenderUTF8_Blended_Wrapped(f, lines.c_str(), c, 0);
+            TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_LEFT);
+        } else {
+            surface = TTF_RenderUTF8_Blended_Wrapped(f, str.c_str(), c, static_cast<Uint32>(wrap));
+        }
         if (surface) {
-            entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            entry.texture = makeTexture(surface, entry.direct);
+            entry.id = nextTextureId_++;
             entry.w = surface->w;
             entry.h = surface->h;
             SDL_FreeSurface(surface);
@@ -332,7 +915,7 @@ SdlRenderer::CachedTexture* SdlRenderer::text(const std::string& fontFile, int p
     return stored.texture ? &stored : nullptr;
 }
 
-void SdlRenderer::drawLabel(const World& world, const GameObject& o) {
+void SdlRenderer::listLabel(const World& world, const GameObject& o) {
     const Label& l = *o.label();
     const Camera& camera = world.camera();
     float ppu = camera.pixelsPerUnit();
@@ -343,12 +926,58 @@ void SdlRenderer::drawLabel(const World& world, const GameObject& o) {
     int px = std::max(4, static_cast<int>(std::lround(l.size * std::abs(base.y) * ppu)));
     float stretchX = base.y != 0 ? std::abs(drawn.x / base.y) : 1.0f;
     float stretchY = base.y != 0 ? std::abs(drawn.y / base.y) : 1.0f;
-    int wrap = l.maxWidth > 0 ? static_cast<int>(l.maxWidth * ppu * std::abs(base.y) / std::max(0.01f, std::abs(base.x)) ) : 0;
+    int wrap = l.maxWidth > 0
+                   ? static_cast<int>(l.maxWidth * ppu * std::abs(base.y) / std::max(0.01f, std::abs(base.x)))
+                   : 0;
 
     const std::string& file = fontFile(l.font);
     Color opaque = l.color;
     opaque.a = 255;
+    // A text with a box wraps inside it, but never inside a word: while a word is wider than
+    // the box the text stays on one line and gets smaller.
+    bool boxed = wrap > 0 && l.fit.x > 0;
+    if (boxed) {
+        Vec2 parent = o.parent() ? o.parent()->lossyScale() : Vec2{1, 1};
+        float stretch = base.y != 0 ? std::abs(base.x / base.y) : 1.0f;
+        int inside = static_cast<int>(l.fit.x * ppu * std::abs(parent.x) / std::max(0.01f, stretch));
+        if (inside > 0 && inside < wrap) wrap = inside;
+    }
+    const int boxWrap = wrap;
+    auto wrapAt = [&](int size) {
+        if (!boxed) return wrap;
+        auto known = widest_.find(std::tuple<std::string_view, int, std::string_view>(file, size, l.text));
+        if (known == widest_.end()) {
+            TTF_Font* f = font(file, size, 0);
+            if (widest_.size() > kWidestKept) widest_.clear();
+            known = widest_.emplace(std::tuple<std::string, int, std::string>(file, size, l.text),
+                                    f ? widestWord(f, l.text) : 0)
+                        .first;
+        }
+        return known->second > boxWrap ? 0 : boxWrap;
+    };
+    if (!file.empty()) wrap = wrapAt(px);
     CachedTexture* front = file.empty() ? nullptr : text(file, px, l.text, opaque, wrap, 0);
+    // On one line while that keeps it large enough to read well.
+    if (front && boxed && wrap > 0) {
+        if (CachedTexture* line = text(file, px, l.text, opaque, 0, 0);
+            line && fitShrink(o, l, line->w, line->h, ppu) >= kOneLineShrink) {
+            front = line;
+            boxed = false;
+            wrap = 0;
+        }
+    }
+    // Text wider or taller than its box is set again smaller until it fits, wrapping at the
+    // same width. Small steps: a smaller size can put more words on a line, so the first
+    // measure may ask for far more shrinking than is needed.
+    for (int tries = 0; front && tries < 16; ++tries) {
+        float shrink = fitShrink(o, l, front->w, front->h, ppu);
+        if (shrink >= 1.0f || px <= 4) break;
+        int next = std::min(px - 1, static_cast<int>(std::floor(static_cast<float>(px) *
+                                                                std::max(shrink, 0.88f))));
+        px = std::max(4, next);
+        wrap = wrapAt(px);
+        front = text(file, px, l.text, opaque, wrap, 0);
+    }
     Vec2 centre = camera.worldToScreen(o.drawnPosition().xy());
     if (!front) {
         if (!reported_[l.font]) {
@@ -356,7 +985,7 @@ void SdlRenderer::drawLabel(const World& world, const GameObject& o) {
             log_.warning("missing font " + l.font + "; drawing a placeholder");
         }
         float w = std::min<float>(static_cast<float>(l.text.size()), 24.0f) * px * 0.5f * stretchX;
-        drawPlaceholder(centre, {w, px * stretchY}, 0, alpha);
+        listPlaceholder(centre, {w, px * stretchY}, 0, alpha);
         return;
     }
     float w = front->w * stretchX, h = front->h * stretchY;
@@ -366,19 +995,17 @@ void SdlRenderer::drawLabel(const World& world, const GameObject& o) {
     float top = centre.y - h / 2;
     auto alphaByte = static_cast<std::uint8_t>(std::clamp(alpha, 0.0f, 1.0f) * 255);
     int outline = static_cast<int>(std::lround(l.outlineWidth * ppu * std::abs(base.y)));
+    Color white{255, 255, 255, 255};
     if (outline > 0 && l.outlineColor.a > 0) {
         Color oc = l.outlineColor;
         oc.a = 255;
         if (CachedTexture* back = text(file, px, l.text, oc, wrap, outline)) {
             float bw = back->w * stretchX, bh = back->h * stretchY;
-            SDL_FRect dst{left - (bw - w) / 2, top - (bh - h) / 2, bw, bh};
-            SDL_SetTextureAlphaMod(back->texture, static_cast<std::uint8_t>(alphaByte * l.outlineColor.a / 255));
-            SDL_RenderCopyF(renderer_, back->texture, nullptr, &dst);
+            listCopy(*back, left - (bw - w) / 2, top - (bh - h) / 2, bw, bh, 0, SDL_FLIP_NONE, white,
+                     static_cast<std::uint8_t>(alphaByte * l.outlineColor.a / 255), false);
         }
     }
-    SDL_FRect dst{left, top, w, h};
-    SDL_SetTextureAlphaMod(front->texture, alphaByte);
-    SDL_RenderCopyF(renderer_, front->texture, nullptr, &dst);
+    listCopy(*front, left, top, w, h, 0, SDL_FLIP_NONE, white, alphaByte, false);
 }
 
 void SdlRenderer::evict() {
@@ -390,17 +1017,25 @@ void SdlRenderer::evict() {
             ++it;
         }
     }
-    // After the scene change freed assets, drop the pictures nobody holds any more.
-    if (resources_.generation() != resourceGeneration_) {
-        resourceGeneration_ = resources_.generation();
-        for (auto it = pictures_.begin(); it != pictures_.end();) {
-            if (frame_ - it->second.lastUsed > 1) {
-                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-                it = pictures_.erase(it);
-            } else {
-                ++it;
-            }
-        }
+}
+
+// Over the budget, the least recently used pictures go first: those of earlier scenes, then
+// those of this scene not drawn in this frame. The list of the last frame keeps its own.
+void SdlRenderer::trimToBudget() {
+    if (pictureBytes_ <= budget_) return;
+    std::vector<std::pair<std::uint64_t, PictureKey>> candidates;
+    for (const auto& [key, t] : pictures_)
+        if (t.texture && t.lastUsed < frame_) candidates.push_back({t.lastUsed, key});
+    std::sort(candidates.begin(), candidates.end());
+    for (const auto& [used, key] : candidates) {
+        if (pictureBytes_ <= budget_) break;
+        auto it = pictures_.find(key);
+        bool inLast = false;
+        for (const auto& c : last_) inLast = inLast || c.textureId == it->second.id;
+        if (inLast) continue;
+        pictureBytes_ -= static_cast<size_t>(it->second.w) * static_cast<size_t>(it->second.h) * 4;
+        SDL_DestroyTexture(it->second.texture);
+        pictures_.erase(it);
     }
 }
 

@@ -1,0 +1,311 @@
+#include "platform/sdl/PictureLoader.hpp"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <sched.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace zb {
+
+namespace {
+
+bool endsWith(const std::string& s, const char* suffix) {
+    size_t n = std::strlen(suffix);
+    return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
+}
+
+// SDL keeps an error message per thread; a failed decode on a thread SDL did not create
+// would otherwise leave it behind when the thread ends.
+template <class Jobs>
+SDL_Surface* stitch(Jobs& jobs, size_t from, size_t to, int w, int h) {
+    SDL_Surface* whole = nullptr;
+    bool ok = true;
+    for (size_t i = from; i < to; ++i) {
+        SDL_Surface* band = jobs[i].surface;
+        ok = ok && band && band->w == w && band->h == jobs[i].bottom - jobs[i].top;
+        if (ok && !whole) whole = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, band->format->format);
+        ok = ok && whole && band->format->format == whole->format->format;
+        if (ok)
+            for (int y = 0; y < band->h; ++y)
+                std::memcpy(static_cast<Uint8*>(whole->pixels) + (jobs[i].top + y) * whole->pitch,
+                            static_cast<const Uint8*>(band->pixels) + y * band->pitch, static_cast<size_t>(w) * 4);
+    }
+    for (size_t i = from; i < to; ++i)
+        if (jobs[i].surface) SDL_FreeSurface(jobs[i].surface);
+    if (!ok && whole) {
+        SDL_FreeSurface(whole);
+        whole = nullptr;
+    }
+    return whole;
+}
+
+void releaseThreadState() {
+    SDL_ClearError();
+    SDL_TLSCleanup();
+}
+
+struct Attribute {
+    std::string name, value;
+};
+
+// The root <svg> element resized to exactly w x h with its drawing stretched to fill it, so a
+// picture can be copied 1:1 where it is drawn; with rows, only rows [top, bottom) of that
+// picture. Empty when the text has no usable root.
+std::string sizedSvg(const std::string& svg, int w, int h, int top = 0, int bottom = -1) {
+    if (bottom < 0) bottom = h;
+    size_t open = svg.find("<svg");
+    while (open != std::string::npos && open + 4 < svg.size() && !std::isspace(static_cast<unsigned char>(svg[open + 4])))
+        open = svg.find("<svg", open + 4);
+    if (open == std::string::npos) return {};
+    size_t i = open + 4;
+    std::vector<Attribute> attributes;
+    for (;;) {
+        while (i < svg.size() && std::isspace(static_cast<unsigned char>(svg[i]))) ++i;
+        if (i >= svg.size()) return {};
+        if (svg[i] == '>' || svg[i] == '/') break;
+        size_t nameStart = i;
+        while (i < svg.size() && svg[i] != '=' && !std::isspace(static_cast<unsigned char>(svg[i])) && svg[i] != '>') ++i;
+        std::string name = svg.substr(nameStart, i - nameStart);
+        while (i < svg.size() && std::isspace(static_cast<unsigned char>(svg[i]))) ++i;
+        if (i >= svg.size() || svg[i] != '=') return {};
+        ++i;
+        while (i < svg.size() && std::isspace(static_cast<unsigned char>(svg[i]))) ++i;
+        if (i >= svg.size() || (svg[i] != '"' && svg[i] != '\'')) return {};
+        char quote = svg[i++];
+        size_t end = svg.find(quote, i);
+        if (end == std::string::npos) return {};
+        attributes.push_back({name, svg.substr(i, end - i)});
+        i = end + 1;
+    }
+    std::string width, height, viewBox;
+    std::string tag = "<svg";
+    for (const auto& a : attributes) {
+        if (a.name == "width") width = a.value;
+        else if (a.name == "height") height = a.value;
+        else if (a.name == "viewBox") viewBox = a.value;
+        if (a.name == "width" || a.name == "height" || a.name == "preserveAspectRatio" || a.name == "viewBox")
+            continue;
+        tag += " " + a.name + "=\"" + a.value + "\"";
+    }
+    double vx = 0, vy = 0, vw = std::atof(width.c_str()), vh = std::atof(height.c_str());
+    if (!viewBox.empty()) {
+        for (char& ch : viewBox)
+            if (ch == ',') ch = ' ';
+        std::istringstream box(viewBox);
+        if (!(box >> vx >> vy >> vw >> vh)) return {};
+    }
+    if (vw <= 0 || vh <= 0 || top < 0 || bottom > h || top >= bottom) return {};
+    std::ostringstream box;
+    box.precision(10);
+    box << " viewBox=\"" << vx << " " << vy + vh * top / h << " " << vw << " " << vh * (bottom - top) / h << "\"";
+    tag += box.str();
+    tag += " width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(bottom - top) +
+           "\" preserveAspectRatio=\"none\"";
+    return svg.substr(0, open) + tag + svg.substr(i);
+}
+
+}  // namespace
+
+PictureLoader::~PictureLoader() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+        queue_.clear();
+        queued_.clear();
+    }
+    changed_.notify_all();
+    if (thread_.joinable()) thread_.join();
+    for (auto& [key, surface] : done_) SDL_FreeSurface(surface);
+}
+
+SDL_Surface* PictureLoader::rasterise(const std::string& file, int w, int h) { return rasteriseRows(file, w, h, 0, h); }
+
+SDL_Surface* PictureLoader::rasteriseRows(const std::string& file, int w, int h, int top, int bottom) {
+    if (!endsWith(file, ".svg")) return IMG_Load(file.c_str());
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return nullptr;
+    std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Without both sides asked for, the picture keeps its own proportions.
+    std::string sized = w > 0 && h > 0 ? sizedSvg(svg, w, h, top, bottom) : std::string();
+    if (sized.empty() && (top != 0 || bottom != h)) return nullptr;
+    const std::string& text = sized.empty() ? svg : sized;
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, bottom - top);
+    SDL_RWclose(rw);
+    return surface;
+}
+
+size_t PictureLoader::allowedCores() {
+#ifdef __EMSCRIPTEN__
+    return 1;  // the browser build has no threads
+#else
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) != 0) return 1;
+    return std::max(1, CPU_COUNT(&set));
+#endif
+}
+
+std::vector<SDL_Surface*> PictureLoader::rasteriseAll(const std::vector<Key>& keys) {
+    // Few threads even on a big machine: each one costs its own malloc arena for good.
+    const size_t threads = std::min(allowedCores(), size_t{4});
+    // A big picture (a background) is cut into bands of rows, one a thread, else it alone
+    // would decide how long the load takes.
+    struct Job {
+        size_t key;
+        int top, bottom;
+        SDL_Surface* surface = nullptr;
+    };
+    std::vector<Job> jobs;
+    for (size_t k = 0; k < keys.size(); ++k) {
+        auto [file, w, h] = keys[k];
+        int bands = threads > 1 && endsWith(file, ".svg") && w * h >= 400000 ? static_cast<int>(2 * threads) : 1;
+        for (int b = 0; b < bands; ++b) jobs.push_back({k, h * b / bands, h * (b + 1) / bands});
+    }
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < jobs.size();) {
+            Job& j = jobs[i];
+            const Key& key = keys[j.key];
+            j.surface = j.top == 0 && j.bottom == std::get<2>(key)
+                            ? rasterise(std::get<0>(key), std::get<1>(key), std::get<2>(key))
+                            : rasteriseRows(std::get<0>(key), std::get<1>(key), std::get<2>(key), j.top, j.bottom);
+        }
+    };
+    std::vector<std::thread> pool;
+    for (size_t t = 1; t < std::min(threads, jobs.size()); ++t)
+        pool.emplace_back([&] {
+            work();
+            releaseThreadState();
+        });
+    work();
+    for (auto& t : pool) t.join();
+
+    std::vector<SDL_Surface*> surfaces(keys.size(), nullptr);
+    for (size_t i = 0; i < jobs.size();) {
+        size_t k = jobs[i].key, end = i;
+        while (end < jobs.size() && jobs[end].key == k) ++end;
+        if (end - i == 1) {
+            surfaces[k] = jobs[i].surface;
+        } else {
+            surfaces[k] = stitch(jobs, i, end, std::get<1>(keys[k]), std::get<2>(keys[k]));
+        }
+        i = end;
+    }
+    return surfaces;
+}
+
+void PictureLoader::queue(const Key& key) {
+    std::lock_guard lock(mutex_);
+    if (queued_.count(key) || working_.count(key)) return;
+    for (const auto& r : done_)
+        if (r.first == key) return;
+    queue_.push_back(key);
+    queued_.insert(key);
+}
+
+void PictureLoader::start() {
+    joinIfDone();
+    std::lock_guard lock(mutex_);
+    if (running_ || queue_.empty()) return;
+#ifdef __EMSCRIPTEN__
+    // No threads in the browser: one picture each call, on the main thread between frames.
+    Key key = queue_.front();
+    queue_.pop_front();
+    queued_.erase(key);
+    done_.emplace_back(key, rasterise(std::get<0>(key), std::get<1>(key), std::get<2>(key)));
+#else
+    running_ = true;
+    thread_ = std::thread([this] { run(); });
+#endif
+}
+
+void PictureLoader::run() {
+    SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
+    std::unique_lock lock(mutex_);
+    while (!stop_ && !queue_.empty()) {
+        Key key = queue_.front();
+        queue_.pop_front();
+        queued_.erase(key);
+        working_.insert(key);
+        lock.unlock();
+        SDL_Surface* surface = rasterise(std::get<0>(key), std::get<1>(key), std::get<2>(key));
+        lock.lock();
+        working_.erase(key);
+        done_.emplace_back(key, surface);
+        changed_.notify_all();
+    }
+    running_ = false;
+    changed_.notify_all();
+    lock.unlock();
+    releaseThreadState();
+}
+
+void PictureLoader::joinIfDone() {
+    bool done;
+    {
+        std::lock_guard lock(mutex_);
+        done = !running_;
+    }
+    if (done && thread_.joinable()) thread_.join();
+}
+
+bool PictureLoader::pending(const Key& key) {
+    std::lock_guard lock(mutex_);
+    if (queued_.count(key) || working_.count(key)) return true;
+    for (const auto& r : done_)
+        if (r.first == key) return true;
+    return false;
+}
+
+bool PictureLoader::waitFor(const Key& key) {
+    std::unique_lock lock(mutex_);
+    if (queued_.count(key)) {
+        queued_.erase(key);
+        queue_.erase(std::find(queue_.begin(), queue_.end(), key));
+        return false;
+    }
+    changed_.wait(lock, [&] { return !working_.count(key); });
+    for (const auto& r : done_)
+        if (r.first == key) return true;
+    return false;
+}
+
+std::vector<PictureLoader::Result> PictureLoader::collect() {
+    std::vector<Result> out;
+    {
+        std::lock_guard lock(mutex_);
+        out.swap(done_);
+    }
+    joinIfDone();
+    return out;
+}
+
+void PictureLoader::finish() {
+#ifdef __EMSCRIPTEN__
+    while (!idle()) start();
+    return;
+#endif
+    start();
+    {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return !running_; });
+    }
+    joinIfDone();
+}
+
+bool PictureLoader::idle() {
+    std::lock_guard lock(mutex_);
+    return !running_ && queue_.empty();
+}
+
+}  // namespace zb

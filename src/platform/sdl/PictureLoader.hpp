@@ -1,0 +1,62 @@
+#pragma once
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace zb {
+
+// Rasterises pictures off the main thread: a pool that lives only while a scene loads, and one
+// low-priority thread for what a scene shows later. Only surfaces are made here; textures are
+// the renderer's, on the main thread.
+class PictureLoader {
+public:
+    using Key = std::tuple<std::string, int, int>;  // file, width, height (0, 0: as stored)
+    using Result = std::pair<Key, SDL_Surface*>;
+
+    ~PictureLoader();
+
+    // The picture at exactly w x h (SVG), or as stored (other formats). Any thread.
+    static SDL_Surface* rasterise(const std::string& file, int w, int h);
+    // Rows [top, bottom) of that picture (SVG only).
+    static SDL_Surface* rasteriseRows(const std::string& file, int w, int h, int top, int bottom);
+    // Processors this process may run on (its affinity mask, not the machine's count).
+    static size_t allowedCores();
+
+    // Rasterises all keys now on at most min(allowed cores, 4) threads, joined before returning.
+    static std::vector<SDL_Surface*> rasteriseAll(const std::vector<Key>& keys);
+
+    // Background queue. queue() adds keys; start() begins work if any is waiting.
+    void queue(const Key& key);
+    void start();
+    bool pending(const Key& key);
+    // Takes a queued key back (returns false: rasterise it yourself) or waits for it if the
+    // background already works on it; the result then arrives through collect().
+    bool waitFor(const Key& key);
+    std::vector<Result> collect();
+    void finish();  // waits until the queue is empty
+    bool idle();
+
+private:
+    void run();
+    void joinIfDone();
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Key> queue_;
+    std::set<Key> queued_;
+    std::set<Key> working_;
+    std::vector<Result> done_;
+    std::thread thread_;
+    bool running_ = false;
+    bool stop_ = false;
+};
+
+}  // namespace zb

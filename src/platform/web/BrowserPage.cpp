@@ -1,0 +1,47 @@
+#include "platform/web/BrowserPage.hpp"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+#include "platform/web/BrowserStore.hpp"
+
+namespace zb::web {
+
+namespace {
+
+struct Loop {
+    std::function<bool(double)> frame;
+    double last = 0;
+    bool shown = false;
+};
+
+void step(void* arg) {
+    auto* loop = static_cast<Loop*>(arg);
+    double now = emscripten_get_now();
+    double real = loop->last > 0 ? (now - loop->last) / 1000.0 : 1.0 / 60.0;
+    loop->last = now;
+    bool more = loop->frame(real);
+    flushStore();
+    if (!loop->shown) {
+        loop->shown = true;
+        EM_ASM({
+            if (Module.onFirstFrame) Module.onFirstFrame();
+        });
+    }
+    if (!more) emscripten_cancel_main_loop();
+}
+
+}  // namespace
+
+void useBundledResources() {
+    setenv("ZBIRKO_RESOURCES", "/resources", 1);
+}
+
+void runFrames(std::function<bool(double)> frame) {
+    // Lives as long as the page does.
+    auto* loop = new Loop{std::move(frame)};
+    emscripten_set_main_loop_arg(step, loop, 0, 0);
+}
+
+}  // namespace zb::web

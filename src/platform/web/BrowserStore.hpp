@@ -1,0 +1,25 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace zb::web {
+
+// The folder whose files live in the browser's persistent storage (IndexedDB).
+std::string storeFolder();
+
+// Mounts the store folder, loads what the browser kept of it and then calls `ready`. When the
+// browser refuses its storage (private windows, a full disk) the folder stays in memory and
+// `ready` is still called: the game then starts fresh, as with an unwritable data folder.
+void loadStore(std::function<void()> ready);
+
+// From now on every SQLite file write and delete marks the store as changed.
+void watchStoreWrites();
+
+// Copies the store folder to the browser when it changed since the last copy. Called after
+// every frame, so each frame's committed changes reach the browser's storage.
+void flushStore();
+
+// Whether changes are waiting for, or being copied by, a flush (for tests and the page).
+bool storeFlushPending();
+
+}  // namespace zb::web

@@ -1,0 +1,78 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/sdl/PictureLoader.hpp"
+
+namespace zb {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string art(const char* path) { return std::string(ZBIRKO_RESOURCE_DIR) + "/" + path; }
+
+TEST(PictureLoader, AnSvgIsRasterisedAtExactlyTheAskedSizeWhateverItsProportions) {
+    for (auto [w, h] : {std::pair{197, 33}, std::pair{33, 197}, std::pair{1, 1}, std::pair{641, 359}}) {
+        SDL_Surface* s = PictureLoader::rasterise(art("art/ui/panel.svg"), w, h);
+        ASSERT_NE(s, nullptr);
+        EXPECT_EQ(s->w, w);
+        EXPECT_EQ(s->h, h);
+        SDL_FreeSurface(s);
+    }
+}
+
+TEST(PictureLoader, ABigPictureCutIntoBandsEqualsTheWholeOne) {
+    const std::string file = art("Pozadine/poz0.svg");
+    SDL_Surface* whole = PictureLoader::rasterise(file, 1280, 720);
+    auto banded = PictureLoader::rasteriseAll({{file, 1280, 720}});
+    ASSERT_NE(whole, nullptr);
+    ASSERT_EQ(banded.size(), 1u);
+    ASSERT_NE(banded[0], nullptr);
+    ASSERT_EQ(banded[0]->w, 1280);
+    ASSERT_EQ(banded[0]->h, 720);
+    long off = 0;
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 1280 * 4; ++x) {
+            int a = static_cast<Uint8*>(whole->pixels)[y * whole->pitch + x];
+            int b = static_cast<Uint8*>(banded[0]->pixels)[y * banded[0]->pitch + x];
+            off += std::abs(a - b) > 8;
+        }
+    EXPECT_LT(off, 1280 * 4);  // edge pixels along a seam at most
+    SDL_FreeSurface(whole);
+    SDL_FreeSurface(banded[0]);
+}
+
+// A picture that cannot be decoded on a loader thread gives nothing, and leaves nothing behind
+// on that thread (the sanitizer build reports any leak).
+TEST(PictureLoader, ADamagedPictureOnALoaderThreadGivesNoSurface) {
+    fs::path dir = fs::temp_directory_path() / ("zbirko-pictures-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::ofstream(dir / "damaged.svg") << "<svg width='10' height='10'><path d='M 0 0 L";
+    std::ofstream(dir / "damaged.png") << "not a picture";
+    std::vector<PictureLoader::Key> keys{{(dir / "damaged.png").string(), 0, 0},
+                                         {art("art/ui/star-full.svg"), 64, 64},
+                                         {(dir / "missing.svg").string(), 64, 64},
+                                         {(dir / "damaged.png").string(), 0, 0}};
+    auto surfaces = PictureLoader::rasteriseAll(keys);
+    EXPECT_EQ(surfaces[0], nullptr);
+    ASSERT_NE(surfaces[1], nullptr);
+    EXPECT_EQ(surfaces[2], nullptr);
+    EXPECT_EQ(surfaces[3], nullptr);
+    for (SDL_Surface* s : surfaces)
+        if (s) SDL_FreeSurface(s);
+
+    PictureLoader background;
+    background.queue({(dir / "damaged.png").string(), 0, 0});
+    background.finish();
+    auto done = background.collect();
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0].second, nullptr);
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace zb
