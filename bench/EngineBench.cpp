@@ -10,7 +10,7 @@
 #include "engine/Random.hpp"
 #include "engine/RecordingAudioDevice.hpp"
 #include "engine/Resources.hpp"
-#include "engine/SqlitePreferenceStore.hpp"
+#include "platform/sqlite/SqlitePreferenceStore.hpp"
 #include "engine/World.hpp"
 
 namespace zb {

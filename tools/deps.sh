@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [ "${ZBIRKO_NEEDS_DISPLAY:-0}" = 1 ]; then packages+=(xvfb xauth); fi
+# Only the fuzz stage (tests/fuzz/run) needs clang and its libFuzzer runtime.
+if [ "${ZBIRKO_FUZZ:-0}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,54 +1,65 @@
 #include "app/Driver.hpp"
 
+#include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <random>
 #include <sstream>
 
+#include <SDL_keyboard.h>
+
 #include "app/Game.hpp"
 #include "app/Numbers.hpp"
+#include "engine/JsonText.hpp"
 #include "engine/Log.hpp"
+#include "engine/RecordingAudioDevice.hpp"
 #include "equations/GeneratorJednacine.hpp"
 #include "foundation/Names.hpp"
+#include "scenes/SceneTable.hpp"
 
 namespace zb {
 
 namespace {
 
-std::string jsonString(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out += buf;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
+// Width and height from a PNG's header, or nullopt when the file is no PNG.
+std::optional<std::pair<int, int>> pngSize(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    unsigned char head[24] = {};
+    if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
+    if (head[0] != 0x89 || head[1] != 'P' || head[2] != 'N' || head[3] != 'G') return std::nullopt;
+    auto be32 = [&](int at) {
+        return static_cast<int>((head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]);
+    };
+    return std::pair{be32(16), be32(20)};
 }
 
-// A message argument from a script word: integer, real, bool or text.
-Value argumentOf(const std::string& word) {
+// A message argument from a script word: integer, real, bool or text. False for a number
+// outside what an int holds (a real too: handlers may take it as an int).
+bool argumentOf(const std::string& word, Value& out) {
     long long i;
     double d;
-    if (parseWhole(word, i)) return Value(static_cast<int>(i));
-    if (word.find('.') != std::string::npos && parseReal(word, d)) return Value(static_cast<float>(d));
-    if (word == "true") return Value(true);
-    if (word == "false") return Value(false);
-    return Value(word);
+    if (parseWhole(word, i)) {
+        if (i < INT_MIN || i > INT_MAX) return false;
+        out = Value(static_cast<int>(i));
+    } else if ((word.find('.') != std::string::npos ||
+                word.find_first_of("eE") != std::string::npos) &&
+               parseReal(word, d)) {
+        if (std::abs(d) > static_cast<double>(INT_MAX)) return false;
+        out = Value(static_cast<float>(d));
+    } else if (word == "true" || word == "false") {
+        out = Value(word == "true");
+    } else {
+        out = Value(word);
+    }
+    return true;
 }
 
 // --- the answering bot ------------------------------------------------------------------------
-
-const char* const kAnswerButtons[3] = {"DugmeLevo", "DugmeSredina", "DugmeDesno"};
 
 void step(Game& game, int n = 1) {
     for (int i = 0; i < n; ++i) game.frame(Game::kFixedStep, Game::kFixedStep, false);
@@ -58,7 +69,7 @@ void step(Game& game, int n = 1) {
 // thing under the finger.
 std::optional<Vec2> answerPoint(Game& game, int slot) {
     World& world = game.world();
-    GameObject* button = world.find(kAnswerButtons[slot]);
+    GameObject* button = world.find(names::AnswerButtons[slot]);
     if (!button || !button->touchTarget()) return std::nullopt;
     Vec2 p = world.camera().worldToScreen(world.touchRect(*button).centre);
     if (world.raycast(p) != button) return std::nullopt;
@@ -91,14 +102,20 @@ bool waitForPanel(Game& game, double seconds) {
     return true;
 }
 
-// Taps the button holding the right answer, or one that does not.
-void tapAnswer(Game& game, bool right) {
+// Taps the button holding the right answer, or one that does not; or presses its key 1 to 3
+// and runs the frames the key's tap takes.
+void tapAnswer(Game& game, bool right, bool byKey = false) {
     GameObject* panel = game.world().find(names::GeneratorJednacine);
     auto* generator = panel ? panel->get<GeneratorJednacine>() : nullptr;
     int correct = generator ? generator->TacanPozicija : 0;
     int slot = right ? correct : (correct + 1) % 3;
-    Vec2 p = *answerPoint(game, slot);
     Input& input = game.world().input();
+    if (byKey) {
+        input.keysReleased.push_back(std::to_string(slot + 1));
+        for (int i = 0; i < 3; ++i) step(game);
+        return;
+    }
+    Vec2 p = *answerPoint(game, slot);
     input.touchBegan = input.touchHeld = true;
     input.touchPoint = p;
     step(game);
@@ -117,7 +134,8 @@ int Driver::run() {
             game_.quit();
             return rc;
         }
-        if (quit_) break;
+        // The game asked to end (its quit button): the process ends as the window's would.
+        if (quit_ || game_.world().quitRequested()) break;
     }
     game_.quit();
     return kPassed;
@@ -128,8 +146,8 @@ void Driver::frames(int n) {
 }
 
 int Driver::fail(const Script::Command& c, const std::string& expected, const std::string& got) {
-    std::fprintf(stderr, "%s:%d: expected %s, got %s\n", script_.file.c_str(), c.line, expected.c_str(),
-                 got.c_str());
+    std::fprintf(stderr, "%s:%d: expected %s, got %s\n", script_.file.c_str(), c.line,
+                 expected.c_str(), got.c_str());
     return kFailed;
 }
 
@@ -159,180 +177,471 @@ Vec2 Driver::screenPointOf(const GameObject& o) const {
     return game_.world().camera().worldToScreen(game_.world().touchRect(o).centre);
 }
 
-int Driver::execute(const Script::Command& c) {
-    World& world = game_.world();
-    Input& input = world.input();
-    const auto& a = c.args;
-    long long n = 0;
-    double seconds = 0;
+namespace {
 
-    if (c.verb == "seed") {
-        if (!parseWhole(a[0], n) || n < 0) return bad(c, "seed takes a whole number");
-        game_.random().seed(static_cast<unsigned long long>(n));
-    } else if (c.verb == "wait") {
-        if (!parseReal(a[0], seconds) || seconds < 0) return bad(c, "wait takes seconds");
-        frames(static_cast<int>(std::lround(seconds / Game::kFixedStep)));
-    } else if (c.verb == "frames") {
-        if (!parseWhole(a[0], n) || n < 0) return bad(c, "frames takes a count");
-        frames(static_cast<int>(n));
-    } else if (c.verb == "tap" || c.verb == "press" || c.verb == "release") {
-        GameObject* o = touchable(a[0]);
-        if (!o) return bad(c, "no active object '" + a[0] + "' to touch");
-        Vec2 p = screenPointOf(*o);
-        if (c.verb != "release") {
-            input.touchBegan = input.touchHeld = true;
-            input.touchPoint = p;
-            frames(1);
-        }
-        if (c.verb != "press") {
-            input.touchEnded = true;
-            input.touchHeld = false;
-            input.touchPoint = p;
-            frames(1);
-        }
-    } else if (c.verb == "drag") {
-        double v[5];
-        for (int i = 0; i < 5; ++i)
-            if (!parseReal(a[static_cast<size_t>(i)], v[i])) return bad(c, "drag takes X1 Y1 X2 Y2 SECONDS");
-        int steps = std::max(1, static_cast<int>(std::lround(v[4] / Game::kFixedStep)));
-        Vec2 from{static_cast<float>(v[0]), static_cast<float>(v[1])};
-        Vec2 to{static_cast<float>(v[2]), static_cast<float>(v[3])};
+// Seconds from a script word: a real from 0 to the driver's bound.
+bool parseSeconds(const std::string& word, double& out) {
+    return parseReal(word, out) && out >= 0 && out <= Driver::kMaxSeconds;
+}
+
+int framesIn(double seconds) {
+    return static_cast<int>(std::lround(seconds / Game::kFixedStep));
+}
+
+// Whether a word is written as a number, so that one out of range is a script error and not
+// silently taken as text.
+bool looksNumeric(const std::string& word) {
+    size_t i = (!word.empty() && (word[0] == '-' || word[0] == '+')) ? 1 : 0;
+    return i < word.size() && (std::isdigit(static_cast<unsigned char>(word[i])) || word[i] == '.');
+}
+
+}  // namespace
+
+std::span<const Driver::Verb> Driver::verbs() {
+    using C = const Script::Command&;
+    // Lambdas here may use the driver's private operations.
+    static const Verb table[] = {
+        {"seed", "N", 1, 1,
+         [](Driver& d, C c) {
+             long long n;
+             if (!parseWhole(c.args[0], n) || n < 0) return d.bad(c, "seed takes a whole number");
+             d.game_.random().seed(static_cast<unsigned long long>(n));
+             return kPassed;
+         },
+         "seeds the game's random draws"},
+        {"wait", "SECONDS", 1, 1,
+         [](Driver& d, C c) {
+             double seconds;
+             if (!parseSeconds(c.args[0], seconds)) return d.bad(c, "wait takes 0 to 3600 seconds");
+             d.frames(framesIn(seconds));
+             return kPassed;
+         },
+         "runs the game for SECONDS of game time"},
+        {"frames", "N", 1, 1,
+         [](Driver& d, C c) {
+             int n;
+             if (!parseInt(c.args[0], 0, kMaxFrames, n))
+                 return d.bad(c, "frames takes a count from 0 to " + std::to_string(kMaxFrames));
+             d.frames(n);
+             return kPassed;
+         },
+         "runs N frames"},
+        {"tap", "NAME", 1, 1, [](Driver& d, C c) { return d.touch(c, true, true); },
+         "touches the front-most active NAME (its centre must be on screen), lets go next frame"},
+        {"press", "NAME", 1, 1, [](Driver& d, C c) { return d.touch(c, true, false); },
+         "puts a finger down on NAME"},
+        {"release", "NAME", 1, 1, [](Driver& d, C c) { return d.touch(c, false, true); },
+         "lifts the finger from NAME"},
+        {"drag", "X1 Y1 X2 Y2 SECONDS", 5, 5,
+         [](Driver& d, C c) {
+             double v[5];
+             for (int i = 0; i < 4; ++i)
+                 if (!parseReal(c.args[static_cast<size_t>(i)], v[i]) || std::abs(v[i]) > 1e6)
+                     return d.bad(c, "drag takes X1 Y1 X2 Y2 SECONDS");
+             if (!parseSeconds(c.args[4], v[4])) return d.bad(c, "drag takes 0 to 3600 seconds");
+             Input& input = d.game_.world().input();
+             int steps = std::max(1, framesIn(v[4]));
+             Vec2 from{static_cast<float>(v[0]), static_cast<float>(v[1])};
+             Vec2 to{static_cast<float>(v[2]), static_cast<float>(v[3])};
+             input.touchBegan = input.touchHeld = true;
+             input.touchPoint = from;
+             d.frames(1);
+             for (int i = 1; i <= steps; ++i) {
+                 Vec2 p = from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps));
+                 input.pointerDeltaX = p.x - input.touchPoint.x;
+                 input.touchPoint = p;
+                 if (i == steps) {
+                     input.touchEnded = true;
+                     input.touchHeld = false;
+                 }
+                 d.frames(1);
+             }
+             return kPassed;
+         },
+         "drags a finger between two screen points"},
+        {"back", "", 0, 0,
+         [](Driver& d, C) {
+             d.game_.world().input().backReleased = true;
+             d.frames(1);
+             return kPassed;
+         },
+         "presses the back key (Escape)"},
+        {"key", "K", 1, 1,
+         [](Driver& d, C c) {
+             // Key names are the platform's, as the window reports released keys.
+             SDL_Keycode code = SDL_GetKeyFromName(c.args[0].c_str());
+             std::string key = code == SDLK_UNKNOWN ? "" : SDL_GetKeyName(code);
+             if (key.empty()) return d.bad(c, "no key named '" + c.args[0] + "'");
+             d.game_.world().input().keysReleased.push_back(key);
+             d.frames(1);
+             return kPassed;
+         },
+         "releases keyboard key K (a key name such as F12 or S)"},
+        {"type", "NAME TEXT", 2, 2,
+         [](Driver& d, C c) {
+             GameObject* o = d.game_.world().find(c.args[0]);
+             if (!o || !o->textField()) return d.bad(c, "no active text field '" + c.args[0] + "'");
+             // As a player does: the field gets the focus and the frame's typed text goes into it.
+             d.game_.world().focusTextField(o);
+             d.game_.world().input().typedText = c.args[1];
+             d.frames(1);
+             return kPassed;
+         },
+         "types TEXT into the text field NAME"},
+        {"answer", "right|wrong", 1, 1,
+         [](Driver& d, C c) {
+             if (c.args[0] != "right" && c.args[0] != "wrong")
+                 return d.bad(c, "answer takes right or wrong");
+             if (!waitForPanel(d.game_, 10.0))
+                 return d.fail(c, "an answer button to tap within 10 s", "none");
+             tapAnswer(d.game_, c.args[0] == "right", d.answerKeys_);
+             return kPassed;
+         },
+         "waits up to 10 s for the answer buttons and taps a right or a wrong one"},
+        {"answer-with", "taps|keys", 1, 1,
+         [](Driver& d, C c) {
+             if (c.args[0] != "taps" && c.args[0] != "keys") return d.bad(c, "answer-with takes taps or keys");
+             d.answerKeys_ = c.args[0] == "keys";
+             return kPassed;
+         },
+         "answer and play tap the buttons (the default) or press their keys 1 to 3"},
+        {"play", "right|wrong|P% until active|inactive NAME [within SECONDS]", 4, 6,
+         [](Driver& d, C c) { return d.play(c); },
+         "answers whenever it can until NAME is active or inactive (default within 300 s)"},
+        {"host", "MESSAGE [ARG]", 1, 2,
+         [](Driver& d, C c) {
+             // As the host activity answers: a message with one text to the bridge object.
+             GameObject* bridge = d.game_.world().find(names::VideoReklame);
+             if (!bridge) return d.bad(c, "no active object 'VideoReklame'");
+             if (!bridge->send(c.args[0], Value(c.args.size() > 1 ? c.args[1] : std::string())))
+                 return d.bad(c, "no behaviour on 'VideoReklame' receives '" + c.args[0] + "'");
+             return kPassed;
+         },
+         "delivers a host answer to \"VideoReklame\""},
+        {"clock", "YYYY-MM-DD", 1, 1,
+         [](Driver& d, C c) {
+             int y = 0, m = 0, day = 0;
+             char tail = 0;
+             if (std::sscanf(c.args[0].c_str(), "%4d-%2d-%2d%c", &y, &m, &day, &tail) != 3 ||
+                 !DateTime::parseMonthDayYear(std::to_string(m) + "/" + std::to_string(day) + "/" +
+                                              std::to_string(y)))
+                 return d.bad(c, "clock takes a date such as 2026-12-23");
+             std::int64_t ticks = DateTime::fromCivilUtc(y, m, day, 12);
+             d.game_.world().setWallClock([ticks] { return ticks; });
+             return kPassed;
+         },
+         "stands the wall clock at noon (universal time) of that day"},
+        {"pause-app", "", 0, 0,
+         [](Driver& d, C) {
+             d.game_.goToBackground();
+             return kPassed;
+         },
+         "sends the game to the background"},
+        {"resume-app", "", 0, 0,
+         [](Driver& d, C) {
+             d.game_.comeBack();
+             return kPassed;
+         },
+         "brings the game back"},
+        {"quit", "", 0, 0,
+         [](Driver& d, C) {
+             d.game_.quit();
+             d.quit_ = true;
+             return kPassed;
+         },
+         "quits the game and ends the script"},
+        {"expect scene", "N", 1, 1,
+         [](Driver& d, C c) {
+             long long n;
+             if (!parseWhole(c.args[0], n)) return d.bad(c, "expect scene takes a number");
+             int scene = d.game_.world().scene();
+             if (scene != n)
+                 return d.fail(c, "scene " + c.args[0], "scene " + std::to_string(scene));
+             return kPassed;
+         },
+         "the scene on show is N"},
+        {"expect active", "NAME", 1, 1, [](Driver& d, C c) { return d.expectActive(c, true); },
+         "an object NAME is active"},
+        {"expect inactive", "NAME", 1, 1, [](Driver& d, C c) { return d.expectActive(c, false); },
+         "no object NAME is active (one must exist)"},
+        {"expect text", "NAME \"TEXT\"", 2, 2,
+         [](Driver& d, C c) {
+             GameObject* o = nullptr;
+             for (GameObject* candidate : d.game_.world().findAll(c.args[0]))
+                 if (candidate->label()) o = o ? o : candidate;
+             if (!o)
+                 return d.fail(c, "text \"" + c.args[1] + "\" on '" + c.args[0] + "'",
+                               "no active label of that name");
+             if (o->label()->text != c.args[1])
+                 return d.fail(c, "\"" + c.args[1] + "\"", "\"" + o->label()->text + "\"");
+             return kPassed;
+         },
+         "the active label NAME shows TEXT"},
+        {"expect pref", "KEY VALUE|absent", 2, 2, [](Driver& d, C c) { return d.expectPref(c); },
+         "the stored preference KEY holds VALUE, or is absent"},
+        {"expect volume", "NAME V", 2, 2,
+         [](Driver& d, C c) {
+             double v;
+             if (!parseReal(c.args[1], v)) return d.bad(c, "expect volume takes a number from 0 to 1");
+             GameObject* o = nullptr;
+             for (GameObject* candidate : d.game_.world().findAll(c.args[0]))
+                 if (candidate->audio()) o = o ? o : candidate;
+             if (!o) return d.fail(c, "an audio source '" + c.args[0] + "'", "no active one");
+             char got[32];
+             std::snprintf(got, sizeof got, "%g", static_cast<double>(o->audio()->volume()));
+             if (std::fabs(o->audio()->volume() - v) > 0.005)
+                 return d.fail(c, "volume " + c.args[1], std::string("volume ") + got);
+             return kPassed;
+         },
+         "the active audio source NAME plays at volume V"},
+        {"expect log", "\"TEXT\"", 1, 1,
+         [](Driver& d, C c) {
+             if (!d.game_.log().contains(c.args[0]))
+                 return d.fail(c, "a log line with \"" + c.args[0] + "\"", "none");
+             return kPassed;
+         },
+         "a log line so far contains TEXT"},
+        {"expect sound", "N|none", 1, 1, [](Driver& d, C c) { return d.expectSound(c); },
+         "the command before (expectations aside) played sound effect N, or none"},
+        {"expect data-png", "WxH", 1, 1,
+         [](Driver& d, C c) {
+             int w = 0, h = 0;
+             char x = 0;
+             if (std::sscanf(c.args[0].c_str(), "%d%c%d", &w, &x, &h) != 3 || x != 'x' || w <= 0 || h <= 0)
+                 return d.bad(c, "expect data-png takes a size such as 3840x2160");
+             std::string found;
+             for (const auto& entry : std::filesystem::directory_iterator(d.game_.dataDir())) {
+                 if (entry.path().extension() != ".png") continue;
+                 auto size = pngSize(entry.path().string());
+                 if (size && size->first == w && size->second == h) return kPassed;
+                 found += (found.empty() ? "" : ", ") + entry.path().filename().string() +
+                          (size ? " " + std::to_string(size->first) + "x" + std::to_string(size->second) : "");
+             }
+             return d.fail(c, "a " + c.args[0] + " PNG in the data folder", found.empty() ? "none" : found);
+         },
+         "a PNG file in the data folder measures W by H pixels"},
+        {"screenshot", "FILE.png", 1, 1,
+         [](Driver& d, C c) {
+             if (!d.game_.screenshot(c.args[0])) return d.bad(c, "cannot write " + c.args[0]);
+             return kPassed;
+         },
+         "draws the screen into a PNG file"},
+        {"dump", "[FILE.json]", 0, 1,
+         [](Driver& d, C c) {
+             std::string json = d.dumpJson();
+             if (c.args.empty()) {
+                 std::fputs(json.c_str(), stdout);
+                 return kPassed;
+             }
+             std::ofstream out(c.args[0]);
+             if (!out) return d.bad(c, "cannot write " + c.args[0]);
+             out << json;
+             return kPassed;
+         },
+         "writes the object tree; \"touchable\": true marks what tap can touch"},
+        {"send", "OBJECT MESSAGE [ARG]", 2, 3,
+         [](Driver& d, C c) {
+             GameObject* o = d.game_.world().find(c.args[0]);
+             if (!o) return d.bad(c, "no active object '" + c.args[0] + "'");
+             Value arg;
+             if (c.args.size() > 2 && !argumentOf(c.args[2], arg))
+                 return d.bad(c, "the argument '" + c.args[2] + "' is out of range");
+             if (!o->send(c.args[1], arg))
+                 return d.bad(c,
+                              "no behaviour on '" + c.args[0] + "' receives '" + c.args[1] + "'");
+             return kPassed;
+         },
+         "sends MESSAGE with an int, real, true/false or text"},
+        {"set-pref", "KEY VALUE", 2, 2,
+         [](Driver& d, C c) {
+             int n;
+             if (parseInt(c.args[1], INT_MIN, INT_MAX, n))
+                 d.game_.prefs().setInt(c.args[0], n);
+             else if (looksNumeric(c.args[1]))
+                 return d.bad(
+                     c, "set-pref takes a whole number that fits an int, not '" + c.args[1] + "'");
+             else
+                 d.game_.prefs().setString(c.args[0], c.args[1]);
+             d.game_.prefs().commitFrame();
+             return kPassed;
+         },
+         "stores an int (or a text that is no number)"},
+        {"set-pref-text", "KEY TEXT", 2, 2,
+         [](Driver& d, C c) {
+             d.game_.prefs().setString(c.args[0], c.args[1]);
+             d.game_.prefs().commitFrame();
+             return kPassed;
+         },
+         "stores a text"},
+        {"delete-pref", "KEY", 1, 1,
+         [](Driver& d, C c) {
+             d.game_.prefs().deleteKey(c.args[0]);
+             d.game_.prefs().commitFrame();
+             return kPassed;
+         },
+         "deletes a stored preference"},
+        {"load-scene", "N", 1, 1,
+         [](Driver& d, C c) {
+             int n;
+             if (!parseInt(c.args[0], 0, scenes::lastScene(), n))
+                 return d.bad(c, "load-scene takes a scene number: " + scenes::sceneList());
+             d.game_.world().loadScene(n);
+             return kPassed;
+         },
+         "loads scene N at the end of the frame"},
+    };
+    return table;
+}
+
+const Driver::Verb* Driver::findVerb(const std::string& name) {
+    for (const Verb& v : verbs())
+        if (name == v.name) return &v;
+    return nullptr;
+}
+
+std::string Driver::help() {
+    std::string out;
+    for (const Verb& v : verbs()) {
+        std::string usage = std::string(v.name) + (*v.arguments ? " " : "") + v.arguments;
+        out += "    " + usage;
+        out += usage.size() < 36 ? std::string(36 - usage.size(), ' ')
+                                 : std::string("\n" + std::string(40, ' '));
+        out += std::string(v.help) + "\n";
+    }
+    out += "    Scenes: " + scenes::sceneList() + " (load-scene N, --scene N).\n";
+    out +=
+        "    What can be tapped in a scene: `dump` there lists every object, \"touchable\": true "
+        "on those.\n";
+    return out;
+}
+
+int Driver::execute(const Script::Command& c) {
+    const Verb* verb = findVerb(c.verb);
+    // Expectations look back at what the command before them did.
+    if (verb && c.verb.rfind("expect", 0) != 0 && game_.recordingAudio())
+        soundsFrom_ = game_.recordingAudio()->events().size();
+    return verb ? verb->run(*this, c) : bad(c, "unknown command '" + c.verb + "'");
+}
+
+int Driver::expectSound(const Script::Command& c) {
+    const std::string& want = c.args[0];
+    int n = -1;
+    if (want != "none" && !parseInt(want, 0, 99, n)) return bad(c, "expect sound takes an effect number or none");
+    RecordingAudioDevice* audio = game_.recordingAudio();
+    if (!audio) return bad(c, "no recorded sounds in this run");
+    // Effect k plays from the sound manager's source "Zvuk" + k.
+    std::string played;
+    const auto& events = audio->events();
+    for (size_t i = soundsFrom_; i < events.size(); ++i) {
+        const auto& e = events[i];
+        if (e.kind != RecordingAudioDevice::Kind::Play || e.owner.rfind("Zvuk", 0) != 0) continue;
+        std::string k = e.owner.substr(4);
+        if (k == want) return kPassed;
+        played += (played.empty() ? "" : ", ") + k;
+    }
+    if (want == "none" && played.empty()) return kPassed;
+    return fail(c, want == "none" ? "no sound effect" : "sound effect " + want,
+                played.empty() ? "none" : "effects " + played);
+}
+
+int Driver::touch(const Script::Command& c, bool down, bool up) {
+    GameObject* o = touchable(c.args[0]);
+    if (!o) return bad(c, "no active object '" + c.args[0] + "' to touch");
+    Input& input = game_.world().input();
+    Vec2 p = screenPointOf(*o);
+    // A player cannot touch what is off screen.
+    Vec2 screen = game_.world().camera().screenSize();
+    if (p.x < 0 || p.y < 0 || p.x > screen.x || p.y > screen.y) {
+        char where[96];
+        std::snprintf(where, sizeof where, "its centre at (%.0f, %.0f), outside the %.0fx%.0f window", p.x, p.y,
+                      screen.x, screen.y);
+        return fail(c, "'" + c.args[0] + "' on screen to " + c.verb, where);
+    }
+    if (down) {
         input.touchBegan = input.touchHeld = true;
-        input.touchPoint = from;
+        input.touchPoint = p;
         frames(1);
-        for (int i = 1; i <= steps; ++i) {
-            Vec2 p = from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps));
-            input.pointerDeltaX = p.x - input.touchPoint.x;
-            input.touchPoint = p;
-            if (i == steps) {
-                input.touchEnded = true;
-                input.touchHeld = false;
-            }
+    }
+    if (up) {
+        input.touchEnded = true;
+        input.touchHeld = false;
+        input.touchPoint = p;
+        frames(1);
+    }
+    return kPassed;
+}
+
+int Driver::expectActive(const Script::Command& c, bool active) {
+    World& world = game_.world();
+    const std::string& name = c.args[0];
+    // A name that is nowhere in the scene is a mistake in the script, not a failed expectation.
+    if (world.findAll(name, true).empty())
+        return bad(c, "no object '" + name + "' in scene " + std::to_string(world.scene()));
+    bool isActive = world.find(name) != nullptr;
+    if (isActive != active)
+        return fail(c, "'" + name + "' " + (active ? "active" : "inactive"),
+                    isActive ? "active" : "inactive");
+    return kPassed;
+}
+
+int Driver::expectPref(const Script::Command& c) {
+    const auto& a = c.args;
+    auto& prefs = game_.prefs();
+    auto kind = prefs.kind(a[0]);
+    std::string got = kind == PreferenceStore::Kind::Absent ? "absent"
+                      : kind == PreferenceStore::Kind::Int  ? std::to_string(prefs.getInt(a[0]))
+                                                            : "\"" + prefs.getString(a[0]) + "\"";
+    long long n;
+    if (a[1] == "absent") {
+        if (kind != PreferenceStore::Kind::Absent) return fail(c, a[0] + " absent", got);
+    } else if (kind == PreferenceStore::Kind::Int) {
+        if (!parseWhole(a[1], n) || prefs.getInt(a[0]) != n)
+            return fail(c, a[0] + " = " + a[1], got);
+    } else if (kind == PreferenceStore::Kind::String) {
+        if (prefs.getString(a[0]) != a[1]) return fail(c, a[0] + " = \"" + a[1] + "\"", got);
+    } else {
+        return fail(c, a[0] + " = " + a[1], got);
+    }
+    return kPassed;
+}
+
+// play right|wrong|P% until active|inactive NAME [within SECONDS]
+int Driver::play(const Script::Command& c) {
+    const auto& a = c.args;
+    World& world = game_.world();
+    int percent = -1;
+    if (a[0] == "right")
+        percent = 100;
+    else if (a[0] == "wrong")
+        percent = 0;
+    else if (a[0].size() < 2 || a[0].back() != '%' ||
+             !parseInt(a[0].substr(0, a[0].size() - 1), 0, 100, percent))
+        return bad(c, "play takes right, wrong or a percentage such as 70%");
+    double seconds = 300;
+    if (a[1] != "until" || (a[2] != "active" && a[2] != "inactive") || a.size() == 5 ||
+        (a.size() == 6 && (a[4] != "within" || !parseSeconds(a[5], seconds))))
+        return bad(c, "play takes MODE until active|inactive NAME [within 0 to 3600 SECONDS]");
+    // Without the answer panel the bot has nothing to answer: say so rather than wait.
+    if (world.findAll(names::GeneratorJednacine, true).empty())
+        return bad(c, "play needs the answer panel of the battle; scene " +
+                          std::to_string(world.scene()) + " has none");
+    if (world.findAll(a[3], true).empty())
+        return bad(c, "no object '" + a[3] + "' in scene " + std::to_string(world.scene()));
+    bool wantActive = a[2] == "active";
+    const double end = world.time() + seconds;
+    PanelWatch watch;
+    while ((world.find(a[3]) != nullptr) != wantActive) {
+        if (world.time() >= end)
+            return fail(
+                c, "'" + a[3] + "' " + a[2] + " within " + (a.size() == 6 ? a[5] : "300") + " s",
+                world.find(a[3]) ? "active" : "inactive");
+        if (watch.ready(game_)) {
+            // The bot's own draw, the same in every run, so the game's draws stay untouched.
+            std::minstd_rand draw(static_cast<unsigned>(world.frameCount()) * 2654435761u + 1u);
+            tapAnswer(game_, static_cast<int>(draw() % 100) < percent, answerKeys_);
+        } else {
             frames(1);
         }
-    } else if (c.verb == "back") {
-        input.backReleased = true;
-        frames(1);
-    } else if (c.verb == "key") {
-        input.keysReleased.push_back(a[0]);
-        frames(1);
-    } else if (c.verb == "type") {
-        GameObject* o = world.find(a[0]);
-        if (!o || !o->textField()) return bad(c, "no active text field '" + a[0] + "'");
-        o->textField()->focused = true;
-        o->textField()->type(a[1]);
-        input.typedText = a[1];
-        frames(1);
-    } else if (c.verb == "answer") {
-        if (a[0] != "right" && a[0] != "wrong") return bad(c, "answer takes right or wrong");
-        if (!waitForPanel(game_, 10.0))
-            return fail(c, "an answer button to tap within 10 s", "none");
-        tapAnswer(game_, a[0] == "right");
-    } else if (c.verb == "play") {
-        // play right|wrong|P% until active|inactive NAME [within SECONDS]
-        long long percent = -1;
-        if (a[0] == "right")
-            percent = 100;
-        else if (a[0] == "wrong")
-            percent = 0;
-        else if (a[0].size() < 2 || a[0].back() != '%' ||
-                 !parseWhole(a[0].substr(0, a[0].size() - 1), percent) || percent < 0 ||
-                 percent > 100)
-            return bad(c, "play takes right, wrong or a percentage such as 70%");
-        if (a.size() < 4 || a[1] != "until" || (a[2] != "active" && a[2] != "inactive") ||
-            (a.size() > 4 &&
-             (a.size() != 6 || a[4] != "within" || !parseReal(a[5], seconds) || seconds < 0)))
-            return bad(c, "play takes MODE until active|inactive NAME [within SECONDS]");
-        if (a.size() == 4) seconds = 300;
-        bool wantActive = a[2] == "active";
-        const double end = world.time() + seconds;
-        PanelWatch watch;
-        while ((world.find(a[3]) != nullptr) != wantActive) {
-            if (world.time() >= end)
-                return fail(
-                    c,
-                    "'" + a[3] + "' " + a[2] + " within " + (a.size() == 6 ? a[5] : "300") + " s",
-                    world.find(a[3]) ? "active" : "inactive");
-            if (watch.ready(game_)) {
-                // The bot's own draw, the same in every run, so the game's draws stay untouched.
-                std::minstd_rand draw(static_cast<unsigned>(world.frameCount()) * 2654435761u + 1u);
-                tapAnswer(game_, static_cast<long long>(draw() % 100) < percent);
-            } else {
-                frames(1);
-            }
-        }
-    } else if (c.verb == "host") {
-        // As the host activity answers: a message with one text to the bridge object.
-        GameObject* bridge = world.find("VideoReklame");
-        if (!bridge) return bad(c, "no active object 'VideoReklame'");
-        bridge->send(a[0], Value(a.size() > 1 ? a[1] : std::string()));
-    } else if (c.verb == "pause-app") {
-        game_.goToBackground();
-    } else if (c.verb == "resume-app") {
-        game_.comeBack();
-    } else if (c.verb == "quit") {
-        game_.quit();
-        quit_ = true;
-    } else if (c.verb == "expect scene") {
-        if (!parseWhole(a[0], n)) return bad(c, "expect scene takes a number");
-        if (world.scene() != n) return fail(c, "scene " + a[0], "scene " + std::to_string(world.scene()));
-    } else if (c.verb == "expect active") {
-        if (!world.find(a[0]))
-            return fail(c, "'" + a[0] + "' active",
-                        world.findAll(a[0], true).empty() ? "no such object" : "inactive");
-    } else if (c.verb == "expect inactive") {
-        if (world.find(a[0])) return fail(c, "'" + a[0] + "' inactive", "active");
-    } else if (c.verb == "expect text") {
-        GameObject* o = nullptr;
-        for (GameObject* candidate : world.findAll(a[0]))
-            if (candidate->label()) o = o ? o : candidate;
-        if (!o) return fail(c, "text \"" + a[1] + "\" on '" + a[0] + "'", "no active label of that name");
-        if (o->label()->text != a[1]) return fail(c, "\"" + a[1] + "\"", "\"" + o->label()->text + "\"");
-    } else if (c.verb == "expect pref") {
-        auto& prefs = game_.prefs();
-        auto kind = prefs.kind(a[0]);
-        std::string got = kind == PreferenceStore::Kind::Absent ? "absent"
-                          : kind == PreferenceStore::Kind::Int ? std::to_string(prefs.getInt(a[0]))
-                                                               : "\"" + prefs.getString(a[0]) + "\"";
-        if (a[1] == "absent") {
-            if (kind != PreferenceStore::Kind::Absent) return fail(c, a[0] + " absent", got);
-        } else if (kind == PreferenceStore::Kind::Int) {
-            if (!parseWhole(a[1], n) || prefs.getInt(a[0]) != n) return fail(c, a[0] + " = " + a[1], got);
-        } else if (kind == PreferenceStore::Kind::String) {
-            if (prefs.getString(a[0]) != a[1]) return fail(c, a[0] + " = \"" + a[1] + "\"", got);
-        } else {
-            return fail(c, a[0] + " = " + a[1], got);
-        }
-    } else if (c.verb == "expect log") {
-        if (!game_.log().contains(a[0])) return fail(c, "a log line with \"" + a[0] + "\"", "none");
-    } else if (c.verb == "screenshot") {
-        if (!game_.screenshot(a[0])) return bad(c, "cannot write " + a[0]);
-    } else if (c.verb == "dump") {
-        std::string json = dumpJson();
-        if (a.empty()) {
-            std::fputs(json.c_str(), stdout);
-        } else {
-            std::ofstream out(a[0]);
-            if (!out) return bad(c, "cannot write " + a[0]);
-            out << json;
-        }
-    } else if (c.verb == "send") {
-        GameObject* o = world.find(a[0]);
-        if (!o) return bad(c, "no active object '" + a[0] + "'");
-        o->send(a[1], a.size() > 2 ? argumentOf(a[2]) : Value());
-    } else if (c.verb == "set-pref") {
-        if (parseWhole(a[1], n)) game_.prefs().setInt(a[0], static_cast<int>(n));
-        else game_.prefs().setString(a[0], a[1]);
-        game_.prefs().commitFrame();
-    } else if (c.verb == "set-pref-text") {
-        game_.prefs().setString(a[0], a[1]);
-        game_.prefs().commitFrame();
-    } else if (c.verb == "delete-pref") {
-        game_.prefs().deleteKey(a[0]);
-        game_.prefs().commitFrame();
-    } else if (c.verb == "load-scene") {
-        if (!parseWhole(a[0], n) || n < 0 || n > 3) return bad(c, "load-scene takes 0 to 3");
-        world.loadScene(static_cast<int>(n));
     }
     return kPassed;
 }
@@ -340,7 +649,8 @@ int Driver::execute(const Script::Command& c) {
 std::string Driver::dumpJson() const {
     std::ostringstream out;
     World& world = game_.world();
-    out << "{\"scene\": " << world.scene() << ", \"time\": " << world.time() << ", \"objects\": [\n";
+    out << "{\"scene\": " << world.scene() << ", \"time\": " << world.time()
+        << ", \"objects\": [\n";
     bool first = true;
     std::vector<std::pair<const GameObject*, int>> stack;
     for (auto it = world.objects().rbegin(); it != world.objects().rend(); ++it)
@@ -349,15 +659,18 @@ std::string Driver::dumpJson() const {
         auto [o, depth] = stack.back();
         stack.pop_back();
         Vec3 p = o->position();
-        out << (first ? "" : ",\n") << "  {\"name\": " << jsonString(o->name()) << ", \"depth\": " << depth
+        out << (first ? "" : ",\n") << "  {\"name\": " << jsonString(o->name())
+            << ", \"depth\": " << depth
             << ", \"activeSelf\": " << (o->activeSelf() ? "true" : "false")
-            << ", \"active\": " << (o->activeInHierarchy() ? "true" : "false") << ", \"position\": [" << p.x
-            << ", " << p.y << ", " << p.z << "]";
+            << ", \"active\": " << (o->activeInHierarchy() ? "true" : "false")
+            << ", \"position\": [" << p.x << ", " << p.y << ", " << p.z << "]";
+        if (o->touchTarget()) out << ", \"touchable\": true";
         if (o->label()) out << ", \"text\": " << jsonString(o->label()->text);
         out << "}";
         first = false;
         const auto& children = o->children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back({*it, depth + 1});
+        for (auto it = children.rbegin(); it != children.rend(); ++it)
+            stack.push_back({*it, depth + 1});
     }
     out << "\n]}\n";
     return out.str();

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 
 #include "app/Script.hpp"
@@ -13,15 +14,41 @@ class GameObject;
 // held, 1 one failed, 2 the script itself is wrong (unknown command, object, file).
 class Driver {
 public:
+    // One script command: its words ("expect text"), its arguments as the help shows them, how
+    // many it takes, what runs it, and its help line.
+    struct Verb {
+        const char* name;
+        const char* arguments;
+        size_t minArgs;
+        size_t maxArgs;
+        int (*run)(Driver& driver, const Script::Command& c);
+        const char* help;
+    };
+
     Driver(Game& game, Script script) : game_(game), script_(std::move(script)) {}
     int run();
+
+    // Every command, in the order the help lists them.
+    static std::span<const Verb> verbs();
+    // The command named `name`, or null.
+    static const Verb* findVerb(const std::string& name);
+    // The command list `zbirko --script-help` prints and the README shows.
+    static std::string help();
 
     static constexpr int kPassed = 0;
     static constexpr int kFailed = 1;
     static constexpr int kBadInput = 2;
+    // Bounds on what one command may run, so a typo cannot run for ever.
+    static constexpr double kMaxSeconds = 3600.0;
+    static constexpr int kMaxFrames = 216000;  // an hour at the fixed step
 
 private:
     int execute(const Script::Command& c);
+    int touch(const Script::Command& c, bool down, bool up);
+    int expectActive(const Script::Command& c, bool active);
+    int expectPref(const Script::Command& c);
+    int expectSound(const Script::Command& c);
+    int play(const Script::Command& c);
     void frames(int n);
     int fail(const Script::Command& c, const std::string& expected, const std::string& got);
     int bad(const Script::Command& c, const std::string& message);
@@ -32,6 +59,8 @@ private:
     Game& game_;
     Script script_;
     bool quit_ = false;
+    bool answerKeys_ = false;  // answer with the keys 1 to 3 instead of taps
+    size_t soundsFrom_ = 0;  // recorded audio events before the last command that ran the game
 };
 
 }  // namespace zb

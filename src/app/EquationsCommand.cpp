@@ -8,6 +8,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "app/Numbers.hpp"
+#include "app/Options.hpp"
 #include "engine/MemoryPreferenceStore.hpp"
 #include "engine/Random.hpp"
 #include "engine/RecordingAudioDevice.hpp"
@@ -183,7 +184,7 @@ int runEquationsCommand(const std::vector<std::string>& args) {
     Log log;
     log.setEcho(true);  // stderr; stdout carries only the equations
     RecordingAudioDevice audio;
-    Resources resources(ZBIRKO_RESOURCE_DIR, log);
+    Resources resources(findResourceDir(""), log);  // the same folder the game uses
     World world(Services{prefs, random, log, audio, resources});
 
     // As in the battle scene: the controller waits inactive until the fight starts.

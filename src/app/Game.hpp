@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,19 @@
 namespace zb {
 
 class RecordingAudioDevice;
+class SdlAudioDevice;
+
+// The desktop has no host activity: its calls are written to the log, and nothing answers.
+class LoggingHost : public HostActivity {
+public:
+    explicit LoggingHost(Log& log) : log_(log) {}
+    void call(const std::string& method, const std::string& argument) override {
+        log_.info("host call " + method + " " + argument);
+    }
+
+private:
+    Log& log_;
+};
 
 // Owns everything a running game needs and runs its frames.
 class Game {
@@ -33,6 +47,8 @@ public:
     // Draws the current frame and writes it as PNG.
     bool screenshot(const std::string& path);
 
+    // After the first frame is on screen: logs the time since start and opens audio.
+    void firstFrameShown();
     void goToBackground();
     void comeBack();
     void quit();
@@ -58,9 +74,12 @@ private:
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<AudioDevice> audio_;
     RecordingAudioDevice* recording_ = nullptr;
+    SdlAudioDevice* sdlAudio_ = nullptr;
+    std::unique_ptr<LoggingHost> host_;
     std::unique_ptr<SdlPlatform> platform_;
     std::unique_ptr<World> world_;
     bool quitDone_ = false;
+    std::chrono::steady_clock::time_point created_ = std::chrono::steady_clock::now();
 };
 
 }  // namespace zb

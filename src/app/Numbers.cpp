@@ -16,6 +16,13 @@ bool parseWhole(const std::string& text, long long& out) {
     return true;
 }
 
+bool parseInt(const std::string& text, int lo, int hi, int& out) {
+    long long v;
+    if (!parseWhole(text, v) || v < lo || v > hi) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
 bool parseReal(const std::string& text, double& out) {
     if (text.empty()) return false;
     char* end = nullptr;

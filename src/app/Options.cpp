@@ -1,15 +1,18 @@
 #include "app/Options.hpp"
 
 #include "app/Numbers.hpp"
+#include "scenes/SceneTable.hpp"
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 
 namespace zb {
 
-const char* Options::usage() {
+std::string Options::usage() {
     return "usage: zbirko [--headless] [--script FILE] [--seed N] [--data-dir DIR] [--size WxH] "
-           "[--scene N]";
+           "[--scene N] [--verbose] [--script-help] [--privacy-url URL]\nscenes: " +
+           scenes::sceneList();
 }
 
 std::optional<Options> Options::parse(const std::vector<std::string>& args, std::string& error) {
@@ -25,6 +28,8 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
         };
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--script") {
             auto* v = value("--script");
             if (!v) return std::nullopt;
@@ -55,15 +60,25 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             o.width = static_cast<int>(w);
             o.height = static_cast<int>(h);
             o.sizeGiven = true;
+        } else if (a == "--script-help") {
+            o.scriptHelp = true;
         } else if (a == "--scene") {
             auto* v = value("--scene");
-            long long n;
+            int n;
             if (!v) return std::nullopt;
-            if (!parseWhole(*v, n) || n < 0 || n > 3) {
-                error = "--scene takes a scene number from 0 to 3, not '" + *v + "'";
+            if (!parseInt(*v, 0, scenes::lastScene(), n)) {
+                error = "--scene takes a scene number (" + scenes::sceneList() + "), not '" + *v + "'";
                 return std::nullopt;
             }
-            o.scene = static_cast<int>(n);
+            o.scene = n;
+        } else if (a == "--privacy-url") {
+            auto* v = value("--privacy-url");
+            if (!v) return std::nullopt;
+            if (!isWebAddress(*v)) {
+                error = "--privacy-url takes an http:// or https:// address, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.privacyUrl = *v;
         } else if (i == 0 && !a.empty() && a[0] != '-') {
             o.rest.assign(args.begin(), args.end());  // a subcommand takes the rest
             return o;
@@ -73,6 +88,19 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
         }
     }
     return o;
+}
+
+bool isWebAddress(const std::string& url) {
+    auto starts = [&](const char* scheme) {
+        std::string s = scheme;
+        if (url.size() <= s.size()) return false;
+        for (size_t i = 0; i < s.size(); ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != s[i]) return false;
+        return true;
+    };
+    for (char c : url)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+    return starts("https://") || starts("http://");
 }
 
 std::string defaultDataDir() {

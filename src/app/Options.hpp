@@ -8,6 +8,8 @@ namespace zb {
 // The command line of the game.
 struct Options {
     bool headless = false;
+    bool scriptHelp = false;  // print the driver's commands and exit
+    bool verbose = false;     // debug lines on the terminal too, not only in the log file
     std::string script;
     std::optional<unsigned long long> seed;
     std::string dataDir;  // "" = the user's data folder
@@ -15,12 +17,17 @@ struct Options {
     int height = 720;
     bool sizeGiven = false;
     std::optional<int> scene;
+    std::string privacyUrl;  // the privacy page on the web; "" = the config file's, else the shipped page
     std::vector<std::string> rest;  // arguments of a subcommand
 
     // Parses argv; on a bad argument returns nullopt and sets error to a one-line message.
     static std::optional<Options> parse(const std::vector<std::string>& args, std::string& error);
-    static const char* usage();
+    static std::string usage();
 };
+
+// Whether an address may be opened as the privacy page: a web address only, so a setting can
+// never make the browser opener start a local file or program.
+bool isWebAddress(const std::string& url);
 
 // The persistent data folder: $XDG_DATA_HOME/zbirko, else ~/.local/share/zbirko.
 std::string defaultDataDir();

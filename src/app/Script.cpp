@@ -1,36 +1,12 @@
 #include "app/Script.hpp"
 
+#include "app/Driver.hpp"
+
 #include <fstream>
-#include <map>
 #include <sstream>
 
 namespace zb {
 
-namespace {
-
-struct Arity {
-    size_t min;
-    size_t max;
-};
-
-// Verbs and how many arguments each takes.
-const std::map<std::string, Arity>& verbs() {
-    static const std::map<std::string, Arity> table = {
-        {"seed", {1, 1}},          {"wait", {1, 1}},          {"frames", {1, 1}},
-        {"tap", {1, 1}},           {"press", {1, 1}},         {"release", {1, 1}},
-        {"drag", {5, 5}},          {"back", {0, 0}},          {"key", {1, 1}},
-        {"type", {2, 2}},          {"answer", {1, 1}},        {"play", {4, 6}},
-        {"host", {1, 2}},          {"pause-app", {0, 0}},     {"resume-app", {0, 0}},
-        {"quit", {0, 0}},          {"expect scene", {1, 1}},  {"expect active", {1, 1}},
-        {"expect inactive", {1, 1}}, {"expect text", {2, 2}}, {"expect pref", {2, 2}},
-        {"expect log", {1, 1}},    {"screenshot", {1, 1}},    {"dump", {0, 1}},
-        {"send", {2, 3}},          {"set-pref", {2, 2}},      {"set-pref-text", {2, 2}},
-        {"delete-pref", {1, 1}},   {"load-scene", {1, 1}},
-    };
-    return table;
-}
-
-}  // namespace
 
 std::vector<std::string> Script::split(const std::string& line, bool& ok) {
     std::vector<std::string> out;
@@ -86,13 +62,13 @@ std::optional<Script> Script::parse(const std::string& file, const std::string& 
             verb += " " + words[1];
             first = 2;
         }
-        auto it = verbs().find(verb);
-        if (it == verbs().end()) {
+        const Driver::Verb* known = Driver::findVerb(verb);
+        if (!known) {
             error = where + "unknown command '" + verb + "'";
             return std::nullopt;
         }
         std::vector<std::string> args(words.begin() + static_cast<long>(first), words.end());
-        if (args.size() < it->second.min || args.size() > it->second.max) {
+        if (args.size() < known->minArgs || args.size() > known->maxArgs) {
             error = where + "wrong number of arguments for '" + verb + "'";
             return std::nullopt;
         }
@@ -107,6 +83,16 @@ std::optional<Script> Script::load(const std::string& file, std::string& error) 
         error = file + ": cannot read the script";
         return std::nullopt;
     }
+    // A script is a few hundred lines; anything this big is not one.
+    constexpr std::streamoff kMaxBytes = 1 << 20;
+    in.seekg(0, std::ios::end);
+    std::streamoff size = in.tellg();
+    if (size > kMaxBytes) {
+        error = file + ": the script is " + std::to_string(size) + " bytes, more than the " +
+                std::to_string(kMaxBytes) + " a script may have";
+        return std::nullopt;
+    }
+    in.seekg(0, std::ios::beg);
     std::ostringstream text;
     text << in.rdbuf();
     return parse(file, text.str(), error);

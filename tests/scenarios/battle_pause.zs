@@ -41,11 +41,7 @@ tap MenuDugme
 tap YesQuitDugme
 wait 1.2
 expect scene 1
-expect active PlayDugme
-# Until the menus exist, the menu scene leads straight back into the battle.
+# The first menu of a process is the main menu, and the clouds that came along open and go.
+expect active GlavniMeni
 wait 1.1
 expect inactive oblaci
-tap PlayDugme
-wait 1.2
-expect scene 2
-expect text NivoBroj "Level 2"

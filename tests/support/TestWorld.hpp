@@ -8,6 +8,7 @@
 #include "engine/RecordingAudioDevice.hpp"
 #include "engine/Resources.hpp"
 #include "engine/World.hpp"
+#include "foundation/Session.hpp"
 
 namespace zb::test {
 
@@ -21,6 +22,7 @@ struct TestWorld {
     World world{Services{prefs, random, log, audio, resources}};
 
     TestWorld() {
+        Session::reset();
         log.setEcho(false);
         audio.setClock([this] { return world.time(); });
         world.camera().setScreenSize({1920, 1080});

@@ -1,7 +1,9 @@
 #!/bin/sh
 # Takes every screenshot in docs/screenshots; run from the repository root after a build.
+# A script whose first line is "# size WxH" is shot at that window size (else 1920x1080).
 set -e
 for script in tools/screenshots/*.zs; do
     rm -rf /tmp/shots
-    ./build/zbirko --headless --seed 7 --data-dir /tmp/shots --script "$script" >/dev/null 2>&1
+    size=$(sed -n '1s/^# size \([0-9]*x[0-9]*\)$/\1/p' "$script")
+    ./build/zbirko --headless --seed 7 --data-dir /tmp/shots ${size:+--size "$size"} --script "$script" >/dev/null 2>&1
 done

@@ -1,0 +1,8 @@
+# The privacy button opens the page shipped with the game; headless runs only log the address.
+load-scene 1
+frames 2
+tap SettingsDugme
+tap PrivacyDugme
+expect log "open url: file:///"
+expect log "/privacy-policy-made-kids-apps/"
+expect active SettingsEkran
