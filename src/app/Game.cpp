@@ -15,6 +15,7 @@
 
 #include "engine/DateTime.hpp"
 #include "app/Config.hpp"
+#include "app/FramePacer.hpp"
 #include "engine/RecordingAudioDevice.hpp"
 #include "foundation/Session.hpp"
 #include "platform/sdl/PictureLoader.hpp"
@@ -149,11 +150,11 @@ bool Game::start(std::string& error) {
 
 void Game::syncScreenSize() { world_->camera().setScreenSize(platform_->screenSize()); }
 
-void Game::frame(double dt, double realDt, bool draw) {
+bool Game::frame(double dt, double realDt, bool draw) {
     syncScreenSize();
     world_->step(dt, realDt);
     world_->input().nextFrame();
-    if (draw) platform_->draw(*world_);
+    return draw && platform_->draw(*world_);
 }
 
 bool Game::screenshot(const std::string& path) {
@@ -178,8 +179,9 @@ int Game::runWindow() {
     double last = seconds();
     double due = last;
     bool firstShown = false;
+    FramePacer pacer;
     while (!world_->quitRequested()) {
-        // Sleep on events until the next step is due; a tap or a key wakes the loop at once.
+        // Sleep on events until the next wake is due; a tap or a key wakes the loop at once.
         int waitMs = static_cast<int>(std::ceil((due - seconds()) * 1000.0));
         auto events = platform_->pumpEvents(world_->input(), waitMs);
         if (events.quit) break;
@@ -191,14 +193,17 @@ int Game::runWindow() {
         last = now;
         // A stall (a dragged window, a debugger) must not make the game jump ahead.
         double dt = real > 0.1 ? 0.1 : real;
-        frame(dt, real, true);
+        int steps = pacer.steps(real);
+        bool drew = false;
+        for (int s = 0; s < steps; ++s) drew = frame(dt / steps, real / steps, s == steps - 1);
         platform_->present();
         if (!firstShown) {
             firstShown = true;
             firstFrameShown();
         }
-        due = std::max(due + kFixedStep, now);
-        if (due > now + kFixedStep) due = now + kFixedStep;
+        double pace = pacer.stepped(steps, drew);
+        due = std::max(due + pace, now);
+        if (due > now + pace) due = now + pace;
     }
     quit();
     return 0;

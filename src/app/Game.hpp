@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/FramePacer.hpp"
 #include "app/Options.hpp"
 #include "engine/AudioDevice.hpp"
 #include "engine/Log.hpp"
@@ -32,7 +33,7 @@ private:
 // Owns everything a running game needs and runs its frames.
 class Game {
 public:
-    static constexpr double kFixedStep = 1.0 / 60.0;
+    static constexpr double kFixedStep = FramePacer::kStep;
 
     Game(const Options& options, const std::string& argv0);
     ~Game();
@@ -41,7 +42,8 @@ public:
     bool start(std::string& error);
 
     // One frame: input already in world().input(); steps the world, then draws when asked.
-    void frame(double dt, double realDt, bool draw);
+    // Returns whether anything was drawn.
+    bool frame(double dt, double realDt, bool draw);
     // The window loop at the real clock until the window closes or the game quits.
     int runWindow();
     // Draws the current frame and writes it as PNG.

@@ -15,16 +15,19 @@ GameObject::~GameObject() {
     behaviours_.clear();
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return !dying_;
+void GameObject::refreshActive() {
+    bool now = activeSelf_ && !dying_ && (!parent_ || parent_->active_);
+    if (now == active_) return;  // then nothing below changes either
+    active_ = now;
+    world_.activeSetChanged();
+    for (GameObject* c : children_) c->refreshActive();
 }
 
 void GameObject::setActive(bool active) {
     if (active == activeSelf_) return;
     bool was = activeInHierarchy();
     activeSelf_ = active;
+    refreshActive();
     bool now = activeInHierarchy();
     if (was != now && live_) world_.activationChanged(*this, now);
 }
@@ -40,6 +43,7 @@ void GameObject::setParent(GameObject* parent) {
     }
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    refreshActive();
     bool now = activeInHierarchy();
     if (was != now && live_) world_.activationChanged(*this, now);
 }
@@ -118,6 +122,7 @@ void GameObject::attach(std::unique_ptr<Behaviour> behaviour) {
     behaviour->object_ = this;
     Behaviour& ref = *behaviour;
     behaviours_.push_back(std::move(behaviour));
+    world_.activeSetChanged();
     world_.behaviourAdded(*this, ref);
 }
 
@@ -137,16 +142,25 @@ bool GameObject::send(const std::string& message, const Value& value, bool optio
 }
 
 Sprite& GameObject::addSprite() {
-    if (!sprite_) sprite_ = std::make_unique<Sprite>();
+    if (!sprite_) {
+        sprite_ = std::make_unique<Sprite>();
+        world_.activeSetChanged();
+    }
     return *sprite_;
 }
 
 Label& GameObject::addLabel() {
-    if (!label_) label_ = std::make_unique<Label>();
+    if (!label_) {
+        label_ = std::make_unique<Label>();
+        world_.activeSetChanged();
+    }
     return *label_;
 }
 
-void GameObject::removeLabel() { label_.reset(); }
+void GameObject::removeLabel() {
+    label_.reset();
+    world_.activeSetChanged();
+}
 
 TouchTarget& GameObject::addTouchTarget(Vec2 size) {
     if (!touch_) touch_ = std::make_unique<TouchTarget>();
@@ -155,13 +169,19 @@ TouchTarget& GameObject::addTouchTarget(Vec2 size) {
 }
 
 Animator& GameObject::addAnimator(std::shared_ptr<const AnimatorController> controller) {
-    if (!animator_) animator_ = std::make_unique<Animator>();
+    if (!animator_) {
+        animator_ = std::make_unique<Animator>();
+        world_.activeSetChanged();
+    }
     if (controller) animator_->setController(std::move(controller));
     return *animator_;
 }
 
 LegacyAnimation& GameObject::addAnimation() {
-    if (!animation_) animation_ = std::make_unique<LegacyAnimation>();
+    if (!animation_) {
+        animation_ = std::make_unique<LegacyAnimation>();
+        world_.activeSetChanged();
+    }
     return *animation_;
 }
 

@@ -38,7 +38,7 @@ public:
 
     // Activation: active in the scene = own flag and every parent's.
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return active_; }
     void setActive(bool active);
 
     // Hierarchy.
@@ -108,12 +108,16 @@ public:
 private:
     friend class World;
     void attach(std::unique_ptr<Behaviour> behaviour);
+    void refreshActive();
 
     World& world_;
     std::string name_;
     std::uint64_t id_;
     std::shared_ptr<GameObject*> token_;
     bool activeSelf_ = true;
+    // Own flag, every parent's and not dying; kept up to date, since every frame asks it of
+    // hundreds of objects.
+    bool active_ = true;
     bool live_ = false;     // its scene has been loaded: hooks run from now on
     bool dying_ = false;
     bool persistent_ = false;

@@ -21,6 +21,7 @@ GameObject& World::create(const std::string& name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(*this, name, nextId_++);
     GameObject& ref = *object;
     objects_.push_back(std::move(object));
+    activeSetChanged();
     byName_[name].push_back(&ref);
     if (parent) ref.setParent(parent);
     ref.live_ = !building_;
@@ -163,6 +164,7 @@ void World::buildScene(int scene) {
     std::vector<GameObject*> fresh;
     for (size_t i = firstNew; i < objects_.size(); ++i) fresh.push_back(objects_[i].get());
     for (GameObject* o : fresh) o->live_ = true;
+    activeSetChanged();
     startsPending_ = true;
     // An object that a loading hook switched on has had its hooks run by that switch; one
     // that was on from the start gets them here, once.
@@ -192,7 +194,10 @@ void World::destroyNow(const std::vector<GameObject*>& roots) {
     if (doomed.empty()) return;
     std::vector<bool> wasActive;
     for (GameObject* o : doomed) wasActive.push_back(o->activeInHierarchy());
-    for (GameObject* o : doomed) o->dying_ = true;  // no lookup finds them from here on
+    for (GameObject* o : doomed) {
+        o->dying_ = true;  // no lookup finds them from here on
+        o->refreshActive();
+    }
     for (size_t i = 0; i < doomed.size(); ++i) {
         GameObject* o = doomed[i];
         scheduler_.stopObject(o);
@@ -221,6 +226,7 @@ void World::destroyNow(const std::vector<GameObject*>& roots) {
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                   [](const auto& o) { return o->dying_; }),
                    objects_.end());
+    activeSetChanged();
 }
 
 void World::endOfFrame() {
@@ -238,19 +244,49 @@ void World::endOfFrame() {
 
 // --- frames ----------------------------------------------------------------------------------
 
+void World::refreshActiveLists() const {
+    if (listsShape_ == shape_) return;
+    listsShape_ = shape_;
+    behaving_.clear();
+    animated_.clear();
+    drawn_.clear();
+    for (size_t i = 0; i < objects_.size(); ++i) {
+        const GameObject& o = *objects_[i];
+        if (!o.active_) continue;
+        if (!o.behaviours_.empty()) behaving_.push_back(i);
+        if (o.animator_ || o.animation_) animated_.push_back(i);
+        if (o.sprite_ || o.label_) drawn_.push_back(i);
+    }
+}
+
+const std::vector<size_t>& World::activeDrawn() const {
+    refreshActiveLists();
+    return drawn_;
+}
+
 template <class F>
 void World::forEachLiveBehaviour(F&& f) {
     size_t count = objects_.size();  // objects created during the walk wait for the next frame
-    for (size_t i = 0; i < count && i < objects_.size(); ++i) {
+    auto visit = [&](size_t i) {
         GameObject* o = objects_[i].get();
-        // Most objects are pictures and texts with no behaviour: skip them before climbing
-        // their parents.
-        if (!o->live_ || o->behaviours_.empty() || !o->activeInHierarchy()) continue;
+        if (!o->live_ || o->behaviours_.empty() || !o->activeInHierarchy()) return;
         size_t behaviours = o->behaviours_.size();
         for (size_t k = 0; k < behaviours && k < o->behaviours_.size(); ++k) {
             Behaviour& b = *o->behaviours_[k];
             if (!b.enabled_ || !b.loaded_ || !o->activeInHierarchy()) continue;
             f(b);
+        }
+    };
+    // Only the objects that were active with behaviours when the walk began, until something
+    // is switched on or off: from there on every later object is looked at, as the walk would.
+    refreshActiveLists();
+    const std::uint64_t shape = shape_;
+    for (size_t j = 0; j < behaving_.size(); ++j) {
+        size_t i = behaving_[j];
+        visit(i);
+        if (shape_ != shape) {
+            for (size_t r = i + 1; r < count && r < objects_.size(); ++r) visit(r);
+            return;
         }
     }
 }
@@ -272,8 +308,9 @@ void World::runFrames() {
 }
 
 void World::advanceAnimation(float dt) {
-    for (const auto& o : objects_) {
-        if ((!o->animator_ && !o->animation_) || !o->activeInHierarchy()) continue;
+    refreshActiveLists();
+    for (size_t i : animated_) {
+        GameObject* o = objects_[i].get();
         if (o->animator_) o->animator_->advance(dt);
         if (o->animation_) o->animation_->advance(dt);
     }

@@ -61,6 +61,9 @@ public:
     bool send(std::string_view target, const std::string& message, const Value& value = {},
               bool optional = false);
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // Places in objects() of the active objects that draw something (a sprite or a label), in
+    // that order. A still scene then walks only what it shows.
+    const std::vector<size_t>& activeDrawn() const;
 
     // Scenes. Loading takes effect at the end of the current frame (or at once between frames).
     void setSceneBuilder(SceneBuilder builder) { builder_ = std::move(builder); }
@@ -124,6 +127,8 @@ public:
     void behaviourEnabledChanged(Behaviour& behaviour);
     void renamed(GameObject& object, const std::string& oldName);
     void textFieldAdded() { ++textFields_; }
+    // Something became active or inactive, or gained or lost a behaviour or a drawn part.
+    void activeSetChanged() { ++shape_; }
 
 private:
     void runHooksOnActivation(GameObject& object);
@@ -137,6 +142,7 @@ private:
     void buildScene(int scene);
     template <class F>
     void forEachLiveBehaviour(F&& f);
+    void refreshActiveLists() const;
 
     Services services_;
     Scheduler scheduler_;
@@ -152,6 +158,11 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<std::string, std::vector<GameObject*>> byName_;
     std::vector<GameObject*> toDestroy_;
+    // The active objects with behaviours, with animations and with something drawn, as places
+    // in objects_; made again when shape_ moved on since they were made.
+    std::uint64_t shape_ = 0;
+    mutable std::uint64_t listsShape_ = ~std::uint64_t{0};
+    mutable std::vector<size_t> behaving_, animated_, drawn_;
     int textFields_ = 0;  // objects with a text field: most scenes have none to route to
     // Something may have a behaviour to start: an object was made or switched on, a behaviour
     // added or enabled. A still scene then skips the walk over every behaviour.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "support/TestWorld.hpp"
 
 namespace zb {
@@ -91,6 +94,46 @@ TEST(World, LifecycleMomentsOfASceneAndOfAnObjectThatStartsInactive) {
     j.clear();
     t.frames(1);
     EXPECT_EQ(j, (std::vector<std::string>{"b.start", "a.frame", "b.frame"}));  // starts come first
+}
+
+// Runs a step of the test inside its own frame().
+class OnFrame : public Behaviour {
+public:
+    explicit OnFrame(std::function<void()> step) : step_(std::move(step)) {}
+    void frame() override {
+        if (step_) std::exchange(step_, nullptr)();
+    }
+
+private:
+    std::function<void()> step_;
+};
+
+TEST(World, AFrameSeesWhatAnEarlierBehaviourSwitchesOnOrOffInIt) {
+    TestWorld t;
+    std::vector<std::string> j;
+    auto& early = t.world.create("Early");
+    early.add<Journal>(j, "early");
+    auto& switcher = t.world.create("Switcher");
+    auto& later = t.world.create("Later");
+    later.add<Journal>(j, "later");
+    auto& parent = t.world.create("Parent");
+    t.world.create("Child", &parent).add<Journal>(j, "child");
+    t.frames(1);  // everything started
+    later.setActive(false);
+    t.frames(1);
+    j.clear();
+
+    switcher.add<OnFrame>([&] {
+        later.setActive(true);
+        parent.setActive(false);
+        early.setActive(false);  // its frame has already run
+    });
+    t.frames(1);
+    EXPECT_EQ(j, (std::vector<std::string>{"early.frame", "later.enabled", "child.disabled", "early.disabled",
+                                           "later.frame"}));
+    j.clear();
+    t.frames(1);
+    EXPECT_EQ(j, (std::vector<std::string>{"later.frame"}));
 }
 
 // Switches another object of its scene on while the scene loads, as a screen that hands over

@@ -112,7 +112,11 @@ SdlPlatform::Events SdlPlatform::pumpEvents(Input& input, int waitMs) {
     Events events;
     if (!window_) return events;
     SDL_Event e;
-    if (waitMs > 0 && SDL_WaitEventTimeout(&e, waitMs)) handle(e, input, events);
+    if (waitMs > 0) {
+        // The wait has read the window's events already: after a timeout nothing is queued.
+        if (!SDL_WaitEventTimeout(&e, waitMs)) return events;
+        handle(e, input, events);
+    }
     while (SDL_PollEvent(&e)) handle(e, input, events);
     return events;
 }

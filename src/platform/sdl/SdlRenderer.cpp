@@ -299,14 +299,14 @@ void SdlRenderer::buildList(const World& world) {
     list_.clear();
     std::vector<Item>& items = items_;
     items.clear();
-    size_t index = 0;
-    for (const auto& o : world.objects()) {
-        ++index;
-        if (!o->activeInHierarchy()) continue;
+    const auto& objects = world.objects();
+    for (size_t i : world.activeDrawn()) {
+        GameObject* o = objects[i].get();
+        size_t index = i + 1;
         if (o->sprite() && o->sprite()->visible)
-            items.push_back({o.get(), false, o->sprite()->layer, o->sprite()->order, index});
+            items.push_back({o, false, o->sprite()->layer, o->sprite()->order, index});
         if (o->label() && o->label()->visible && !o->label()->text.empty())
-            items.push_back({o.get(), true, o->label()->layer, o->label()->order, index});
+            items.push_back({o, true, o->label()->layer, o->label()->order, index});
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
