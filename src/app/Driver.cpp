@@ -145,14 +145,17 @@ void Driver::frames(int n) {
     for (int i = 0; i < n; ++i) game_.frame(Game::kFixedStep, Game::kFixedStep, false);
 }
 
+// Script text and what the game shows may hold control bytes or be huge: escaped and cut, as
+// the log does, before they reach the terminal.
 int Driver::fail(const Script::Command& c, const std::string& expected, const std::string& got) {
-    std::fprintf(stderr, "%s:%d: expected %s, got %s\n", script_.file.c_str(), c.line,
-                 expected.c_str(), got.c_str());
+    std::string line = script_.file + ":" + std::to_string(c.line) + ": expected " + expected + ", got " + got;
+    std::fprintf(stderr, "%s\n", Log::clip(line, Log::kMaxLine).c_str());
     return kFailed;
 }
 
 int Driver::bad(const Script::Command& c, const std::string& message) {
-    std::fprintf(stderr, "%s:%d: %s\n", script_.file.c_str(), c.line, message.c_str());
+    std::string line = script_.file + ":" + std::to_string(c.line) + ": " + message;
+    std::fprintf(stderr, "%s\n", Log::clip(line, Log::kMaxLine).c_str());
     return kBadInput;
 }
 

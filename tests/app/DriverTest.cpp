@@ -133,6 +133,12 @@ TEST(Driver, ScriptMistakesAreBrokenScripts) {
         EXPECT_EQ(r.code, 2) << c.script << r.output;
         EXPECT_NE(r.output.find(c.message), std::string::npos) << c.script << r.output;
     }
+    // A name from the script reaches the terminal escaped and cut, never raw.
+    ScriptRun raw = runScript("send VideoReklame Bad\x1b[2J" + std::string(5000, 'x') + "\n");
+    EXPECT_EQ(raw.code, 2);
+    EXPECT_EQ(raw.output.find('\x1b'), std::string::npos);
+    EXPECT_NE(raw.output.find("Bad\\x1B[2J"), std::string::npos) << raw.output.substr(0, 200);
+    EXPECT_LT(raw.output.size(), 4000u);
     // What the mistakes above are near: the same commands written right pass.
     ScriptRun ok = runScript("key F12\nkey escape\nframes 3\nwait 0.5\nload-scene 1\nframes 2\nexpect inactive oblaci\n"
                              "set-pref Tezina -2147483648\nexpect pref Tezina -2147483648\n");
