@@ -260,6 +260,9 @@ TEST(Renderer, RightToLeftTextWrapsFromItsRightEnd) {
     EXPECT_EQ(SdlRenderer::rightToLeftLines(font, "ccc bbb aaa", one + 2), "bbb aaa\nccc");
     EXPECT_EQ(SdlRenderer::rightToLeftLines(font, "ccc bbb aaa", 1), "aaa\nbbb\nccc");
     EXPECT_EQ(SdlRenderer::rightToLeftLines(font, "ccc bbb aaa", 1000), "ccc bbb aaa");
+    // A text already broken into lines keeps them top down, each wrapped on its own.
+    EXPECT_EQ(SdlRenderer::rightToLeftLines(font, "bbb aaa\nddd ccc", 1000), "bbb aaa\nddd ccc");
+    EXPECT_EQ(SdlRenderer::rightToLeftLines(font, "bbb aaa\nddd ccc", 1), "aaa\nbbb\nccc\nddd");
     TTF_CloseFont(font);
 }
 

@@ -826,6 +826,9 @@ bool inDisplayOrder(const std::string& s) {
 }  // namespace
 
 std::string SdlRenderer::rightToLeftLines(TTF_Font* font, const std::string& s, int wrap) {
+    // Lines the text already breaks stay in their order, each wrapped on its own.
+    if (size_t nl = s.find('\n'); nl != std::string::npos)
+        return rightToLeftLines(font, s.substr(0, nl), wrap) + '\n' + rightToLeftLines(font, s.substr(nl + 1), wrap);
     std::vector<std::string> words;
     size_t start = 0;
     while (start <= s.size()) {
