@@ -14,10 +14,12 @@ using build::Palette;
 namespace look = screenlook;
 constexpr int L = look::Screen;
 
-// The chosen tier's glow behind its button, with a star badge on its corner.
+// The chosen tier's glow behind its button, with a star badge on its corner. Its rim stays
+// narrow enough to clear the captions above and below and the board's wooden edge.
 GameObject& mark(World& world, GameObject& button, Vec2 size) {
+    constexpr float kRim = 0.36f;
     GameObject& glow =
-        build::shape(world, "Oznaka", &button, {0, 0, 0}, {size.x + 0.5f, size.y + 0.5f},
+        build::shape(world, "Oznaka", &button, {0, 0, 0}, {size.x + kRim, size.y + kRim},
                      {255, 210, 63, 255}, Sprite::Shape::RoundedRectangle, L, 0.55f);
     glow.sprite()->outlineColor = build::kInk;
     glow.sprite()->outlineWidth = 0.06f;
@@ -81,10 +83,10 @@ GameObject& buildSettingsScreen(World& world, const MenuParts& parts) {
     meni.TezinaDugmici[0]->setActive(false);
     meni.TezinaDugmici[2]->setActive(false);
 
-    look::text(world, "JezikTekst", screen, {0, -1.3f, 0}, en[texts::Jezik], 0.5f, L);
-    constexpr Vec2 jezik{7.0f, 1.5f};
+    look::text(world, "JezikTekst", screen, {0, -1.2f, 0}, en[texts::Jezik], 0.5f, L);
+    constexpr Vec2 jezik{6.2f, 1.5f};
     GameObject& language =
-        look::button(world, "LanguageDugme", screen, {0, -2.4f, 0}, "", Palette::green, L, jezik);
+        look::button(world, "LanguageDugme", screen, {0, -2.3f, 0}, "", Palette::green, L, jezik);
     for (int i = 0; i < JezikTabela::kBroj; ++i) {
         std::string path = std::string("art/flags/") + JezikTabela::kJezici[i].ImeLok;
         GameObject& flag = build::picture(
@@ -112,8 +114,8 @@ GameObject& buildSettingsScreen(World& world, const MenuParts& parts) {
     constexpr Vec2 malo{3.6f, 1.2f};
     look::iconButton(world, "BackDugme", screen, {-5.6f, -3.5f, 0}, en[texts::Nazad],
                      Palette::orange, "art/ui/home", L, malo);
-    look::button(world, "PrivacyDugme", screen, {5.15f, -3.5f, 0}, en[texts::Privatnost],
-                 Palette::blue, L, {4.7f, malo.y});
+    look::button(world, "PrivacyDugme", screen, {5.35f, -3.5f, 0}, en[texts::Privatnost],
+                 Palette::blue, L, {4.4f, malo.y});
     screen.setActive(false);
     return screen;
 }
