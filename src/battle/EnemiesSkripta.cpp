@@ -66,7 +66,7 @@ const Podesavanje kPodesavanja[] = {
 };
 
 const Podesavanje& podesavanje(int tezina) {
-    return tezina == 1 || tezina == 2 ? kPodesavanja[tezina - 1] : kPodesavanja[2];
+    return tezina == 1 || tezina == 2 ? kPodesavanja[keys::tierIndex(tezina)] : kPodesavanja[2];
 }
 
 void setWorldX(GameObject& o, float x) {

@@ -138,8 +138,8 @@ void SettingsMeni::prikaziJezik(int shown) {
 }
 
 void SettingsMeni::oznaciTezinu(int tezina) {
-    for (int i = 0; i < 3; ++i)
-        if (TezinaDugmici[i]) TezinaDugmici[i]->setActive(i == tezina - 1);
+    for (int i = 0; i < keys::kTiers; ++i)
+        if (TezinaDugmici[i]) TezinaDugmici[i]->setActive(i == keys::tierIndex(tezina));
 }
 
 void SettingsMeni::nazad() {
