@@ -61,11 +61,18 @@ void row(World& world, EducatorsMeni& meni, GameObject& half, int k, float y, bo
                          Sprite::Shape::RoundedRectangle, L, 0.2f);
         b.sprite()->order = 1;
     }
-    // The decimal categories take the word; the others are signs and numbers only.
+    // The decimal categories take the word, which the language binder replaces; their sign
+    // stands on a label of its own so that every language keeps it. The others are signs and
+    // numbers only.
+    float captionX = kCaption + 0.2f;
     std::string opis = texts::Opsezi[k];
-    if (k == 4 || k == 9) opis += " " + decimals;
-    GameObject& caption = look::text(world, "Opis" + std::to_string(k), r, {kCaption + 0.2f, 0, 0},
-                                     opis, kRowSize, L);
+    if (k == 4 || k == 9) {
+        GameObject& sign = look::text(world, "Znak" + std::to_string(k), r, {captionX, 0, 0}, opis, kRowSize, L);
+        sign.label()->align = Label::Align::Left;
+        captionX += 0.38f;
+        opis = decimals;
+    }
+    GameObject& caption = look::text(world, "Opis" + std::to_string(k), r, {captionX, 0, 0}, opis, kRowSize, L);
     caption.label()->align = Label::Align::Left;
     meni.TacniTekstovi[k] =
         count(world, "TacniTekst" + std::to_string(k), r, kRight, kRightInk).label();

@@ -7,6 +7,15 @@ wait 1
 expect active GlavniMeni
 expect text Tekst0 "Jouer"
 expect inactive EngleskiTekst
+# The decimal rows of the statistics keep their signs beside the translated word.
+tap EducatorsDugme
+wait 1
+expect text Znak4 "+"
+expect text Tekst41 "Décimaux"
+expect text Znak9 "−"
+expect text Kopija2_0 "Décimaux"
+tap BackDugme
+wait 1
 tap SettingsDugme
 wait 1
 expect text Tekst18 "Réglages"
