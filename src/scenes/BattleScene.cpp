@@ -392,11 +392,13 @@ void buildBattleScene(World& world) {
     Panel panel = buildPanel(world, generator);
     generator.setActive(false);
 
-    // The vignette darkens the battle behind every dialog and keeps taps off what is under it.
+    // The vignette darkens the battle behind every dialog and keeps taps off what is under it;
+    // big enough for the tallest screen (a phone held upright shows 29 units of height).
+    constexpr Vec2 kVeil{60, 60};
     GameObject& vinjeta =
-        build::shape(world, "Zatamni", nullptr, {0, 0, -2}, {40, 24}, build::withAlpha(build::kInk, 90),
+        build::shape(world, "Zatamni", nullptr, {0, 0, -2}, kVeil, build::withAlpha(build::kInk, 90),
                      Sprite::Shape::Rectangle, layers::Vignette);
-    vinjeta.addTouchTarget({40, 24});
+    vinjeta.addTouchTarget(kVeil);
     GameObject& rub = build::picture(world, {.name = "Rub", .parent = &vinjeta,
                                              .path = "art/fx/vignette", .layer = layers::Vignette,
                                              .order = 1});

@@ -22,8 +22,9 @@ struct Shape {
     const char* name;
     float width, height;
 };
-// Tablets, laptops, the design, phones and ultrawide monitors.
-constexpr Shape kShapes[] = {{"4:3", 1440, 1080},
+// A phone held upright, tablets, laptops, the design, phones and ultrawide monitors.
+constexpr Shape kShapes[] = {{"2:3", 720, 1080},
+                             {"4:3", 1440, 1080},
                              {"16:10", 1728, 1080},
                              {"16:9", 1920, 1080},
                              {"19.5:9", 2340, 1080},
@@ -245,7 +246,9 @@ TEST(ScreenShapes, BackgroundsFillTheViewOnEveryShape) {
             t.frames(2);
             const Camera& c = t.world.camera();
             int checked = 0;
-            for (GameObject* o : t.world.findAll("Pozadina", true)) {
+            std::vector<GameObject*> covers = t.world.findAll("Pozadina", true);
+            for (GameObject* veil : t.world.findAll("Zatamni", true)) covers.push_back(veil);
+            for (GameObject* o : covers) {
                 if (!o->sprite()) continue;
                 ++checked;
                 Vec3 p = o->drawnPosition();
