@@ -6,12 +6,47 @@
 
 namespace zb {
 
+namespace {
+
+// FriBidi's own UTF-8 reader trusts its input and reads past the end of a broken sequence;
+// text from files is decoded here, every broken sequence, overlong form, surrogate or value
+// past U+10FFFF becoming U+FFFD.
+std::vector<FriBidiChar> decodeUtf8(std::string_view s) {
+    constexpr FriBidiChar kReplacement = 0xFFFD;
+    std::vector<FriBidiChar> out;
+    out.reserve(s.size() + 1);
+    size_t i = 0;
+    while (i < s.size()) {
+        auto c = static_cast<unsigned char>(s[i]);
+        int extra = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+        if (extra < 0) {
+            out.push_back(kReplacement);
+            ++i;
+            continue;
+        }
+        FriBidiChar code = extra == 0 ? c : c & (0x3F >> extra);
+        size_t n = 1;
+        for (; n <= static_cast<size_t>(extra) && i + n < s.size(); ++n) {
+            auto next = static_cast<unsigned char>(s[i + n]);
+            if ((next & 0xC0) != 0x80) break;
+            code = (code << 6) | (next & 0x3F);
+        }
+        static constexpr FriBidiChar kLeast[] = {0, 0x80, 0x800, 0x10000};
+        bool whole = n == static_cast<size_t>(extra) + 1;
+        bool valid = whole && code >= kLeast[extra] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+        out.push_back(valid ? code : kReplacement);
+        i += n;
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string shapeArabic(std::string_view utf8) {
     if (utf8.empty()) return {};
-    std::vector<FriBidiChar> logical(utf8.size() + 1);
-    FriBidiStrIndex length =
-        fribidi_charset_to_unicode(FRIBIDI_CHAR_SET_UTF8, utf8.data(),
-                                   static_cast<FriBidiStrIndex>(utf8.size()), logical.data());
+    std::vector<FriBidiChar> logical = decodeUtf8(utf8);
+    auto length = static_cast<FriBidiStrIndex>(logical.size());
+    logical.push_back(0);
     std::vector<FriBidiChar> visual(static_cast<size_t>(length) + 1);
     FriBidiParType direction = FRIBIDI_PAR_ON;
     if (!fribidi_log2vis(logical.data(), length, &direction, visual.data(), nullptr, nullptr,
