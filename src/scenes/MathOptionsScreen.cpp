@@ -224,12 +224,12 @@ GameObject& buildMathOptionsScreen(World& world, const MenuParts& parts) {
                              .font = fonts::Bold});
         build::label(world, {.name = "ImeTekst",
                              .parent = &red,
-                             .position = {-5.05f, 0.42f, 0},
+                             .position = {-5.05f, 0.47f, 0},
                              .text = engleski(texts::Operacije[r]),
                              .size = 0.42f,
                              .layer = kSwitchLayer,
                              .font = fonts::Bold});
-        knobs[r] = &buildSwitch(world, red, row.prekidac, {-5.05f, -0.22f, 0});
+        knobs[r] = &buildSwitch(world, red, row.prekidac, {-5.05f, -0.26f, 0});
 
         float width =
             (kOptionsRight - kOptionsLeft - kOptionGap * static_cast<float>(row.broj - 1)) /
