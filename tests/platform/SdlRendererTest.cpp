@@ -2,6 +2,9 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "engine/LegacyAnimation.hpp"
 #include "platform/sdl/SdlRenderer.hpp"
 #include "support/TestWorld.hpp"
@@ -303,6 +306,56 @@ TEST(Renderer, DrawsExactlyWhenThePictureCanChange) {
         Clip{"Puls", 1.0f, true, {}, {{Clip::Channel::Scale, {{0, 1}, {0.5f, 1.2f}, {1, 1}}}}});
     box.animation()->play("Puls");
     changes("animated", [&] { c.frames(5); });
+}
+
+// Shapes are filled as runs of rectangles; they must cover exactly the pixels SDL's own
+// software triangles cover, so screens look as they did.
+TEST(Renderer, ShapeRunsCoverThePixelsOfSoftwareTriangles) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 320, 240, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* triangles = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_TRUE(triangles);
+    struct Case {
+        float cx, cy, w, h, radius, degrees;
+    } cases[] = {{160.3f, 120.7f, 172.8f, 108.0f, 24.0f, 0},  // a key of the pad
+                 {100.5f, 90.25f, 150.0f, 60.0f, 30.0f, 0},   // a pill
+                 {160.0f, 120.0f, 300.0f, 220.0f, 5.0f, 0},   // almost square corners
+                 {150.9f, 110.1f, 120.0f, 90.0f, 20.0f, 17},  // turned
+                 {-20.6f, 30.2f, 90.0f, 50.0f, 12.0f, 0}};    // off the left edge
+    for (const Case& c : cases) {
+        std::vector<Vec2> points;
+        float hw = c.w / 2, hh = c.h / 2, r = c.radius, rad = c.degrees * 3.14159265f / 180;
+        Vec2 corners[4] = {{hw - r, hh - r}, {-hw + r, hh - r}, {-hw + r, -hh + r}, {hw - r, -hh + r}};
+        for (int k = 0; k < 4; ++k)
+            for (int i = 0; i <= 8; ++i) {
+                float a = 3.14159265f / 2 * (static_cast<float>(k) + static_cast<float>(i) / 8);
+                float x = corners[k].x + r * std::cos(a), y = corners[k].y + r * std::sin(a);
+                points.push_back({c.cx + x * std::cos(rad) - y * std::sin(rad), c.cy - (x * std::sin(rad) + y * std::cos(rad))});
+            }
+        SDL_SetRenderDrawColor(triangles, 0, 0, 0, 255);
+        SDL_RenderClear(triangles);
+        SDL_Color white{255, 255, 255, 255};
+        std::vector<SDL_Vertex> vertices{{{c.cx, c.cy}, white, {0, 0}}};
+        for (Vec2 p : points) vertices.push_back({{p.x, p.y}, white, {0, 0}});
+        std::vector<int> indices;
+        int n = static_cast<int>(points.size());
+        for (int i = 0; i < n; ++i) indices.insert(indices.end(), {0, 1 + i, 1 + (i + 1) % n});
+        SDL_RenderGeometry(triangles, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(indices.size()));
+        SDL_RenderFlush(triangles);
+        std::vector<char> runs(320 * 240, 0);
+        for (const PixelRect& run : SdlRenderer::convexRuns(points))
+            for (int y = std::max(run.y, 0); y < std::min(run.y + run.h, 240); ++y)
+                for (int x = std::max(run.x, 0); x < std::min(run.x + run.w, 320); ++x) runs[y * 320 + x] = 1;
+        int wrong = 0;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 320; ++x) {
+                Uint32 px = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch)[x];
+                wrong += ((px & 0xFF) != 0) != (runs[y * 320 + x] != 0);
+            }
+        EXPECT_EQ(wrong, 0) << c.cx << "," << c.cy;
+    }
+    SDL_DestroyRenderer(triangles);
+    SDL_FreeSurface(surface);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <cstring>
 
@@ -578,23 +579,52 @@ void SdlRenderer::executeShape(const DrawCommand& c) {
     }
     // Screen y grows downwards; rotation is counter-clockwise on screen.
     float rad = c.rotation * kPi / 180.0f, cs = std::cos(rad), sn = std::sin(rad);
+    std::vector<Vec2> points;
+    points.reserve(outline.size());
+    for (Vec2 p : outline) points.push_back({c.x + p.x * cs - p.y * sn, c.y - (p.x * sn + p.y * cs)});
     Color color = unpack(c.color);
-    SDL_Color sc{color.r, color.g, color.b, color.a};
-    std::vector<SDL_Vertex> vertices;
-    vertices.push_back({{c.x, c.y}, sc, {0, 0}});
-    for (Vec2 p : outline) {
-        float x = p.x * cs - p.y * sn, y = p.x * sn + p.y * cs;
-        vertices.push_back({{c.x + x, c.y - y}, sc, {0, 0}});
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    std::vector<SDL_Rect> runs;
+    for (const PixelRect& r : convexRuns(points)) runs.push_back(sdl(r));
+    SDL_RenderFillRects(renderer_, runs.data(), static_cast<int>(runs.size()));
+}
+
+// The pixels whose centres lie inside a convex outline, as rectangles: one per run of rows
+// that cover the same columns. Software triangles cost about 10 ms for a big rounded panel;
+// a few dozen rectangles cost a small part of that.
+std::vector<PixelRect> SdlRenderer::convexRuns(const std::vector<Vec2>& outline) {
+    std::vector<PixelRect> runs;
+    if (outline.size() < 3) return runs;
+    // SDL's software triangles cut their corners to whole pixels first; so do these, so that
+    // they cover exactly the pixels the triangles did.
+    std::vector<Vec2> points;
+    for (Vec2 p : outline) points.push_back({static_cast<float>(static_cast<int>(p.x)), static_cast<float>(static_cast<int>(p.y))});
+    float top = points[0].y, bottom = points[0].y;
+    for (Vec2 p : points) {
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
     }
-    std::vector<int> indices;
-    int n = static_cast<int>(outline.size());
-    for (int i = 0; i < n; ++i) {
-        indices.push_back(0);
-        indices.push_back(1 + i);
-        indices.push_back(1 + (i + 1) % n);
+    const int firstRow = static_cast<int>(std::ceil(top - 0.5f)), lastRow = static_cast<int>(std::ceil(bottom - 0.5f));
+    for (int row = firstRow; row < lastRow; ++row) {
+        float y = static_cast<float>(row) + 0.5f;
+        float left = std::numeric_limits<float>::max(), right = std::numeric_limits<float>::lowest();
+        for (size_t i = 0; i < points.size(); ++i) {
+            Vec2 a = points[i], b = points[(i + 1) % points.size()];
+            if ((a.y <= y && y < b.y) || (b.y <= y && y < a.y)) {
+                float x = a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        if (left > right) continue;
+        int from = static_cast<int>(std::ceil(left - 0.5f)), to = static_cast<int>(std::ceil(right - 0.5f));
+        if (to <= from) continue;
+        if (!runs.empty() && runs.back().x == from && runs.back().w == to - from && runs.back().y + runs.back().h == row)
+            ++runs.back().h;
+        else
+            runs.push_back({from, row, to - from, 1});
     }
-    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    return runs;
 }
 
 void SdlRenderer::listPlaceholder(Vec2 centre, Vec2 size, float rotation, float alpha) {

@@ -98,6 +98,7 @@ public:
     // Display-order right-to-left text broken into lines of at most `wrap` pixels. It reads from
     // its right end, so the first line takes the words from the right; each keeps their order.
     static std::string rightToLeftLines(TTF_Font* font, const std::string& s, int wrap);
+    static std::vector<PixelRect> convexRuns(const std::vector<Vec2>& outline);
     // Pixel width of the widest word of `s`.
     static int widestWord(TTF_Font* font, const std::string& s);
 
