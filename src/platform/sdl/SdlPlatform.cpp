@@ -44,6 +44,16 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const Options& options, Resourc
             log.error(std::string("cannot start video: ") + SDL_GetError());
             return nullptr;
         }
+        // With no display SDL falls back to drawing into memory: a game nobody sees, busy for
+        // nothing. Only a driver asked for by name (as the tests do) may do that.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0) &&
+            !(asked && *asked)) {
+            log.error(std::string("no screen to show the game on (SDL found only its \"") + driver + "\" video driver)");
+            SDL_Quit();
+            return nullptr;
+        }
         Uint32 flags = SDL_WINDOW_RESIZABLE;
 #ifdef __EMSCRIPTEN__
         // The page sizes the canvas; drawing at the device pixel ratio keeps text sharp on phones.
