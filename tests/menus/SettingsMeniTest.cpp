@@ -217,6 +217,11 @@ TEST(SettingsMeni, TheShippedPrivacyPageSaysTheGameCollectsNothing) {
     for (const char* said : {"collects nothing", "stays on this device", "Nothing is sent anywhere",
                              "No ads and no accounts"})
         EXPECT_NE(page.str().find(said), std::string::npos) << said;
+    // Every language the game speaks has its part of the page.
+    int sections = 0;
+    for (size_t at = page.str().find("<section id="); at != std::string::npos; at = page.str().find("<section id=", at + 1))
+        ++sections;
+    EXPECT_EQ(sections, JezikTabela::kBroj);
 }
 
 }  // namespace
