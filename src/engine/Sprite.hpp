@@ -31,6 +31,9 @@ struct Sprite {
     // at `sharedFrameSize` world units and scaled where it is drawn.
     int sharedFrame = -1;
     Vec2 sharedFrameSize{0, 0};
+    // Art that a scene seldom shows (the bosses of other levels) is rasterised the first time
+    // it is drawn instead of ahead of time, so it costs no memory until then.
+    bool whenShown = false;
 };
 
 }  // namespace zb

@@ -144,7 +144,10 @@ std::vector<GameObject*> buildBosses(World& world, GameObject& parent) {
         def.DuzinaKoraka = 2.2f;
         def.art = figures::bossArt(k + 1);  // drawn larger than the others already
         def.stepFrame = false;
-        bosses.push_back(&buildEnemy(world, parent, def));
+        GameObject& boss = buildEnemy(world, parent, def);
+        // A battle shows one boss at most: each is rasterised when it first comes on.
+        if (GameObject* izgled = boss.child("Izgled"); izgled && izgled->sprite()) izgled->sprite()->whenShown = true;
+        bosses.push_back(&boss);
     }
     return bosses;
 }

@@ -263,6 +263,7 @@ GameObject& buildOpis(World& world) {
             world, {.name = "Dino" + std::to_string(k + 1), .parent = &ekran,
                     .position = {-4.3f, -0.3f, 0}, .path = art, .layer = layers::Screen + 1,
                     .order = 2, .scale = fit});
+        slika.sprite()->whenShown = true;  // one boss a battle at most
         slika.setActive(false);
         opis.Dinos[static_cast<size_t>(k)] = &slika;
     }

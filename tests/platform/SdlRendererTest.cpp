@@ -104,6 +104,26 @@ TEST(Renderer, RasterisesHiddenPicturesAndOtherFramesInTheBackgroundAfterTheFirs
     EXPECT_EQ(c.drawer->cachedPictures(), prepared);
 }
 
+// Seldom shown art (a boss of another level) costs no memory until it is shown, and is then
+// drawn at once, never as a placeholder.
+TEST(Renderer, ArtMarkedWhenShownWaitsUntilItIsDrawn) {
+    Canvas c;
+    auto& boss = c.world.create("Boss");
+    boss.addSprite().material = std::make_shared<Material>(Material{c.resources.acquire("art/bosses/boss1")});
+    boss.sprite()->size = {4, 4};
+    boss.sprite()->whenShown = true;
+    boss.setActive(false);
+    auto& star = c.world.create("Star");
+    star.addSprite().material = std::make_shared<Material>(Material{c.resources.acquire("art/ui/star-full")});
+    star.setActive(false);
+    c.drawer->draw(c.world);
+    c.drawer->finishBackgroundWork();
+    EXPECT_EQ(c.drawer->cachedPictures(), 1u);  // the star, not the boss
+    boss.setActive(true);
+    EXPECT_NE(c.at({0, 0}), (Color{214, 214, 224, 255}));
+    EXPECT_EQ(c.drawer->cachedPictures(), 2u);
+}
+
 TEST(Renderer, APictureNeededBeforeTheBackgroundReachesItIsDrawnAtOnceNotAsAPlaceholder) {
     Canvas c;
     std::vector<GameObject*> stars;

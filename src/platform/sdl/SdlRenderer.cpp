@@ -186,7 +186,7 @@ void SdlRenderer::prepare(const World& world) {
                 return;
             }
             if (!needed) {
-                loader_->queue(key);
+                if (!s->whenShown) loader_->queue(key);
             } else if (std::find(now.begin(), now.end(), key) == now.end()) {
                 if (loader_->pending(key)) loader_->waitFor(key);
                 if (!loader_->pending(key)) now.push_back(key);
