@@ -18,6 +18,7 @@
 #include "app/FramePacer.hpp"
 #include "engine/RecordingAudioDevice.hpp"
 #include "foundation/Session.hpp"
+#include "platform/sdl/PictureDiskCache.hpp"
 #include "platform/sdl/PictureLoader.hpp"
 #include "platform/sdl/RendererChoice.hpp"
 #include "platform/sdl/SdlRenderer.hpp"
@@ -133,7 +134,18 @@ bool Game::start(std::string& error) {
         world_->camera().setScreenSize({static_cast<float>(w), static_cast<float>(h)});
         scenes::boot(*world_, options_.scene);
         shown = SdlRenderer::shownPictures(*world_);
-        early = std::thread([&] { rasterised = PictureLoader::rasteriseAll(shown); });
+        early = std::thread([&, cache = (fs::path(dataDir_) / "picture-cache").string()] {
+            // What the last launch rasterised for this screen comes from the data folder.
+            rasterised = picturecache::load(cache, shown);
+            std::vector<PictureLoader::Key> missing;
+            for (size_t i = 0; i < shown.size(); ++i)
+                if (!rasterised[i]) missing.push_back(shown[i]);
+            std::vector<SDL_Surface*> made = PictureLoader::rasteriseAll(missing);
+            std::vector<SDL_Surface*> toWrite(shown.size(), nullptr);
+            for (size_t i = 0, m = 0; i < shown.size(); ++i)
+                if (!rasterised[i]) rasterised[i] = toWrite[i] = made[m++];
+            picturecache::save(cache, shown, toWrite);
+        });
     }
     platform_ = SdlPlatform::create({options_.headless, w, h, "Zbirko", dataDir_, renderer}, *resources_, log_);
     if (early.joinable()) early.join();

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/sdl/PictureLoader.hpp"
+
+struct SDL_Surface;
+
+namespace zb::picturecache {
+
+// The first screen's rasterised pictures, kept in a folder of the data folder so that a launch
+// shows its first screen without rasterising it again. A file counts only when its header
+// matches the picture asked for exactly (resource path, size and time, pixel size, format) and
+// its length is right; anything else is rasterised as if there were no file.
+
+// One surface per key, or null where the folder has no sound copy.
+std::vector<SDL_Surface*> load(const std::string& folder, const std::vector<PictureLoader::Key>& keys);
+
+// Writes the surface of each key (through a temporary file and a rename; a null surface: the
+// folder's copy was sound), then removes the folder's copies of pictures that are not among
+// `keys`: the folder holds one screen's pictures at a time.
+void save(const std::string& folder, const std::vector<PictureLoader::Key>& keys,
+          const std::vector<SDL_Surface*>& surfaces);
+
+}  // namespace zb::picturecache

@@ -1,0 +1,118 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/sdl/PictureDiskCache.hpp"
+
+namespace zb {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A private copy of a resource (its time can be changed) and a cache folder beside it.
+struct Folder {
+    fs::path root = fs::temp_directory_path() / ("zbirko-picture-cache-" + std::to_string(::getpid()));
+    std::string picture = (root / "star.svg").string();
+    std::string cache = (root / "cache").string();
+    Folder() {
+        fs::remove_all(root);
+        fs::create_directories(root);
+        fs::copy_file(std::string(ZBIRKO_RESOURCE_DIR) + "/art/ui/star-full.svg", picture);
+    }
+    ~Folder() { fs::remove_all(root); }
+    static bool same(SDL_Surface* a, SDL_Surface* b) {
+        if (!a || !b || a->w != b->w || a->h != b->h || a->format->format != b->format->format) return false;
+        for (int y = 0; y < a->h; ++y)
+            if (std::memcmp(static_cast<char*>(a->pixels) + y * a->pitch, static_cast<char*>(b->pixels) + y * b->pitch,
+                            static_cast<size_t>(a->w) * 4) != 0)
+                return false;
+        return true;
+    }
+    std::vector<fs::path> files() const {
+        std::vector<fs::path> out;
+        for (const auto& e : fs::directory_iterator(cache)) out.push_back(e.path());
+        return out;
+    }
+};
+
+TEST(PictureDiskCache, APictureComesBackAsItWasMadeAndOnlyForWhatItWasMadeFrom) {
+    Folder f;
+    PictureLoader::Key key{f.picture, 40, 38};
+    SDL_Surface* made = PictureLoader::rasterise(f.picture, 40, 38);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(picturecache::load(f.cache, {key})[0], nullptr);  // nothing kept yet
+    picturecache::save(f.cache, {key}, {made});
+    SDL_Surface* back = picturecache::load(f.cache, {key})[0];
+    EXPECT_TRUE(Folder::same(made, back));
+    SDL_FreeSurface(back);
+    // Another size, or a resource that changed since, is rasterised afresh.
+    EXPECT_EQ(picturecache::load(f.cache, {{f.picture, 41, 38}})[0], nullptr);
+    fs::last_write_time(f.picture, fs::last_write_time(f.picture) + std::chrono::seconds(5));
+    EXPECT_EQ(picturecache::load(f.cache, {key})[0], nullptr);
+    SDL_FreeSurface(made);
+}
+
+TEST(PictureDiskCache, ADamagedOrForeignFileIsIgnored) {
+    Folder f;
+    PictureLoader::Key key{f.picture, 40, 38};
+    SDL_Surface* made = PictureLoader::rasterise(f.picture, 40, 38);
+    ASSERT_NE(made, nullptr);
+    picturecache::save(f.cache, {key}, {made});
+    ASSERT_EQ(f.files().size(), 1u);
+    const fs::path file = f.files()[0];
+    std::string good;
+    {
+        std::ifstream in(file, std::ios::binary);
+        good.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"cut short", good.substr(0, good.size() - 7)},
+        {"one byte more", good + "x"},
+        {"another magic", "X" + good.substr(1)},
+        {"another width", [&] {
+             std::string s = good;
+             s[8] = static_cast<char>(s[8] + 1);
+             return s;
+         }()},
+        {"another path", [&] {
+             std::string s = good;
+             s[40] = static_cast<char>(s[40] ^ 1);
+             return s;
+         }()},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.bytes;
+        EXPECT_EQ(picturecache::load(f.cache, {key})[0], nullptr) << c.what;
+    }
+    SDL_FreeSurface(made);
+}
+
+TEST(PictureDiskCache, TheFolderHoldsOneScreensPicturesAtATime) {
+    Folder f;
+    SDL_Surface* a = PictureLoader::rasterise(f.picture, 40, 38);
+    SDL_Surface* b = PictureLoader::rasterise(f.picture, 20, 19);
+    picturecache::save(f.cache, {{f.picture, 40, 38}}, {a});
+    std::ofstream(fs::path(f.cache) / "notes.txt") << "not ours";
+    picturecache::save(f.cache, {{f.picture, 20, 19}}, {b});
+    EXPECT_EQ(picturecache::load(f.cache, {{f.picture, 40, 38}})[0], nullptr);  // the other screen's copy went
+    SDL_Surface* back = picturecache::load(f.cache, {{f.picture, 20, 19}})[0];
+    EXPECT_TRUE(Folder::same(b, back));
+    EXPECT_TRUE(fs::exists(fs::path(f.cache) / "notes.txt"));  // what is not a copy stays
+    // A null surface keeps the copy that is there.
+    picturecache::save(f.cache, {{f.picture, 20, 19}}, {nullptr});
+    SDL_Surface* still = picturecache::load(f.cache, {{f.picture, 20, 19}})[0];
+    EXPECT_TRUE(Folder::same(b, still));
+    for (SDL_Surface* s : {a, b, back, still}) SDL_FreeSurface(s);
+}
+
+}  // namespace
+}  // namespace zb
