@@ -134,7 +134,10 @@ bool Game::start(std::string& error) {
         world_->camera().setScreenSize({static_cast<float>(w), static_cast<float>(h)});
         scenes::boot(*world_, options_.scene);
         shown = SdlRenderer::shownPictures(*world_);
-        early = std::thread([&, cache = (fs::path(dataDir_) / "picture-cache").string()] {
+        // One set a first scene: a development launch straight into the battle leaves the start
+        // screen's set alone.
+        std::string cache = (fs::path(dataDir_) / "picture-cache" / std::to_string(world_->scene())).string();
+        early = std::thread([&, cache] {
             // What the last launch rasterised for this screen comes from the data folder.
             rasterised = picturecache::load(cache, shown);
             std::vector<PictureLoader::Key> missing;
