@@ -137,18 +137,8 @@ bool Game::start(std::string& error) {
         // One set a first scene: a development launch straight into the battle leaves the start
         // screen's set alone.
         std::string cache = (fs::path(dataDir_) / "picture-cache" / std::to_string(world_->scene())).string();
-        early = std::thread([&, cache] {
-            // What the last launch rasterised for this screen comes from the data folder.
-            rasterised = picturecache::load(cache, shown);
-            std::vector<PictureLoader::Key> missing;
-            for (size_t i = 0; i < shown.size(); ++i)
-                if (!rasterised[i]) missing.push_back(shown[i]);
-            std::vector<SDL_Surface*> made = PictureLoader::rasteriseAll(missing);
-            std::vector<SDL_Surface*> toWrite(shown.size(), nullptr);
-            for (size_t i = 0, m = 0; i < shown.size(); ++i)
-                if (!rasterised[i]) rasterised[i] = toWrite[i] = made[m++];
-            picturecache::save(cache, shown, toWrite);
-        });
+        // What the last launch rasterised for this screen comes from the data folder.
+        early = std::thread([&, cache] { rasterised = picturecache::rasteriseKeeping(cache, shown); });
     }
     platform_ = SdlPlatform::create({options_.headless, w, h, "Zbirko", dataDir_, renderer}, *resources_, log_);
     if (early.joinable()) early.join();

@@ -114,5 +114,20 @@ TEST(PictureDiskCache, TheFolderHoldsOneScreensPicturesAtATime) {
     for (SDL_Surface* s : {a, b, back, still}) SDL_FreeSurface(s);
 }
 
+TEST(PictureDiskCache, WhatIsRasterisedOnceComesFromTheFolderTheNextTime) {
+    Folder f;
+    std::vector<PictureLoader::Key> keys{{f.picture, 40, 38}, {f.picture, 20, 19}};
+    std::vector<SDL_Surface*> first = picturecache::rasteriseKeeping(f.cache, keys);
+    EXPECT_EQ(f.files().size(), 2u);
+    std::vector<SDL_Surface*> kept = picturecache::load(f.cache, keys);
+    std::vector<SDL_Surface*> again = picturecache::rasteriseKeeping(f.cache, keys);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_TRUE(Folder::same(first[i], kept[i]));
+        EXPECT_TRUE(Folder::same(first[i], again[i]));
+    }
+    for (auto* list : {&first, &kept, &again})
+        for (SDL_Surface* s : *list) SDL_FreeSurface(s);
+}
+
 }  // namespace
 }  // namespace zb

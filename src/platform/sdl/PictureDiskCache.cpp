@@ -158,4 +158,17 @@ void save(const std::string& folder, const std::vector<PictureLoader::Key>& keys
     }
 }
 
+std::vector<SDL_Surface*> rasteriseKeeping(const std::string& folder, const std::vector<PictureLoader::Key>& keys) {
+    std::vector<SDL_Surface*> surfaces = load(folder, keys);
+    std::vector<PictureLoader::Key> missing;
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (!surfaces[i]) missing.push_back(keys[i]);
+    std::vector<SDL_Surface*> made = PictureLoader::rasteriseAll(missing);
+    std::vector<SDL_Surface*> toWrite(keys.size(), nullptr);
+    for (size_t i = 0, m = 0; i < keys.size(); ++i)
+        if (!surfaces[i]) surfaces[i] = toWrite[i] = made[m++];
+    save(folder, keys, toWrite);
+    return surfaces;
+}
+
 }  // namespace zb::picturecache

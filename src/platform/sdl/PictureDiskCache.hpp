@@ -22,4 +22,8 @@ std::vector<SDL_Surface*> load(const std::string& folder, const std::vector<Pict
 void save(const std::string& folder, const std::vector<PictureLoader::Key>& keys,
           const std::vector<SDL_Surface*>& surfaces);
 
+// The pictures of `keys`, taken from the folder where it holds a sound copy and rasterised
+// (on the loader's threads) where not; what was rasterised is kept there for the next time.
+std::vector<SDL_Surface*> rasteriseKeeping(const std::string& folder, const std::vector<PictureLoader::Key>& keys);
+
 }  // namespace zb::picturecache
