@@ -62,7 +62,7 @@ bool argumentOf(const std::string& word, Value& out) {
 // --- the answering bot ------------------------------------------------------------------------
 
 void step(Game& game, int n = 1) {
-    for (int i = 0; i < n; ++i) game.frame(Game::kFixedStep, Game::kFixedStep, false);
+    for (int i = 0; i < n; ++i) game.scriptFrame();
 }
 
 // Where the answer button of a slot can be tapped now: active, its target on, and the first
@@ -142,7 +142,7 @@ int Driver::run() {
 }
 
 void Driver::frames(int n) {
-    for (int i = 0; i < n; ++i) game_.frame(Game::kFixedStep, Game::kFixedStep, false);
+    for (int i = 0; i < n; ++i) game_.scriptFrame();
 }
 
 // Script text and what the game shows may hold control bytes or be huge: escaped and cut, as
@@ -560,6 +560,7 @@ int Driver::touch(const Script::Command& c, bool down, bool up) {
                       screen.x, screen.y);
         return fail(c, "'" + c.args[0] + "' on screen to " + c.verb, where);
     }
+    game_.markFrame(c.verb + " " + c.args[0]);
     if (down) {
         input.touchBegan = input.touchHeld = true;
         input.touchPoint = p;

@@ -17,6 +17,7 @@
 #include "app/Config.hpp"
 #include "app/FramePacer.hpp"
 #include "engine/RecordingAudioDevice.hpp"
+#include "foundation/Names.hpp"
 #include "foundation/Session.hpp"
 #include "platform/sdl/PictureDiskCache.hpp"
 #include "platform/sdl/PictureLoader.hpp"
@@ -60,6 +61,7 @@ bool Game::start(std::string& error) {
     if (ec) log_.error("cannot create the data folder " + dataDir_ + ": " + ec.message());
     log_.setVerbose(options_.verbose);
     log_.openFile((fs::path(dataDir_) / "zbirko.log").string());
+    if (!options_.frameLog.empty()) probe_.open(options_.frameLog);
     {
         // One dated line opens each launch's part of the file.
         DateTime::Parts t = DateTime::localParts(DateTime::nowUtcTicks());
@@ -178,40 +180,116 @@ void Game::quit() {
     prefs_->save();
 }
 
+namespace {
+
+double secondsNow() {
+    static const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+}
+
+double msBetween(double from, double to) { return (to - from) * 1000.0; }
+
+}  // namespace
+
+bool Game::holdUnderCover(double real) {
+    SdlRenderer& renderer = platform_->renderer();
+    if (!world_->covered()) {
+        heldSeconds_ = 0;
+        renderer.setDeferUnderCover(true);
+        return false;
+    }
+    if (renderer.lastCost().waiting == 0) return false;
+    heldSeconds_ += real;
+    if (heldSeconds_ <= kMaxHoldSeconds) return true;
+    // A machine this slow makes the rest in the frames that need it rather than hold on.
+    renderer.setDeferUnderCover(false);
+    return false;
+}
+
+bool Game::showFrame(double real, int steps) {
+    probe_.begin();
+    FrameProbe::Parts parts;
+    int sceneBefore = world_->scene();
+    // A stall (a dragged window, a debugger) must not make the game jump ahead.
+    double dt = real > 0.1 ? 0.1 : real;
+    double t0 = secondsNow();
+    if (holdUnderCover(real)) {
+        // The world waits, the screen shows the closed clouds; what was touched meanwhile
+        // touched nothing the child could see.
+        syncScreenSize();
+        world_->input().nextFrame();
+    } else {
+        for (int s = 0; s < steps; ++s) {
+            syncScreenSize();
+            world_->step(dt / steps, real / steps);
+            world_->input().nextFrame();
+        }
+    }
+    double t1 = secondsNow();
+    bool drew = platform_->draw(*world_);
+    double t2 = secondsNow();
+    platform_->present();
+    double t3 = secondsNow();
+    if (!firstShown_) {
+        firstShown_ = true;
+        firstFrameShown();
+    }
+    parts.stepMs = msBetween(t0, t1);
+    parts.drawMs = msBetween(t1, t2);
+    parts.presentMs = msBetween(t2, t3);
+    const auto& cost = platform_->renderer().lastCost();
+    parts.rasterMs = drew || cost.rasterised ? cost.rasterMs : 0;
+    parts.biggest = cost.biggest;
+    parts.scene = world_->scene();
+    parts.sceneLoaded = parts.scene != sceneBefore;
+    parts.clouds = world_->find(names::oblaci) != nullptr;
+    parts.drew = drew;
+    probe_.end(parts);
+    return drew;
+}
+
 int Game::runWindow() {
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    auto seconds = [frequency] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
-    double last = seconds();
+    double last = secondsNow();
     double due = last;
-    bool firstShown = false;
     FramePacer pacer;
     while (!world_->quitRequested()) {
         // Sleep on events until the next wake is due; a tap or a key wakes the loop at once.
-        int waitMs = static_cast<int>(std::ceil((due - seconds()) * 1000.0));
+        int waitMs = static_cast<int>(std::ceil((due - secondsNow()) * 1000.0));
         auto events = platform_->pumpEvents(world_->input(), waitMs);
         if (events.quit) break;
         if (events.wentToBackground) goToBackground();
         if (events.cameBack) comeBack();
-        double now = seconds();
+        double now = secondsNow();
         if (now < due && !events.input) continue;
         double real = now - last;
         last = now;
-        // A stall (a dragged window, a debugger) must not make the game jump ahead.
-        double dt = real > 0.1 ? 0.1 : real;
         int steps = pacer.steps(real);
-        bool drew = false;
-        for (int s = 0; s < steps; ++s) drew = frame(dt / steps, real / steps, s == steps - 1);
-        platform_->present();
-        if (!firstShown) {
-            firstShown = true;
-            firstFrameShown();
-        }
+        bool drew = showFrame(real, steps);
         double pace = pacer.stepped(steps, drew);
         due = std::max(due + pace, now);
         if (due > now + pace) due = now + pace;
     }
     quit();
     return 0;
+}
+
+void Game::scriptFrame() {
+    if (!options_.realTime || !platform_ || options_.headless) {
+        frame(kFixedStep, kFixedStep, false);
+        return;
+    }
+    // The next frame is due a fixed step after the last one began, as in the window loop.
+    double now = secondsNow();
+    if (scriptLast_ < 0) scriptLast_ = now - kFixedStep;
+    double due = scriptLast_ + kFixedStep;
+    int waitMs = static_cast<int>(std::ceil((due - now) * 1000.0));
+    auto events = platform_->pumpEvents(world_->input(), std::max(0, waitMs));
+    if (events.quit) world_->requestQuit();
+    now = std::max(secondsNow(), due);
+    while (secondsNow() < due) SDL_Delay(1);
+    double real = now - scriptLast_;
+    scriptLast_ = now;
+    showFrame(real, 1);
 }
 
 void Game::firstFrameShown() {

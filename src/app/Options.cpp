@@ -11,7 +11,8 @@ namespace zb {
 
 std::string Options::usage() {
     return "usage: zbirko [--headless] [--script FILE] [--seed N] [--data-dir DIR] [--size WxH] "
-           "[--scene N] [--verbose] [--script-help] [--privacy-url URL]\nscenes: " +
+           "[--scene N] [--verbose] [--script-help] [--privacy-url URL]\n"
+           "              [--frame-log FILE] [--script FILE --real-time]\nscenes: " +
            scenes::sceneList();
 }
 
@@ -71,6 +72,16 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
                 return std::nullopt;
             }
             o.scene = n;
+        } else if (a == "--frame-log") {
+            auto* v = value("--frame-log");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--frame-log needs a file name";
+                return std::nullopt;
+            }
+            o.frameLog = *v;
+        } else if (a == "--real-time") {
+            o.realTime = true;
         } else if (a == "--privacy-url") {
             auto* v = value("--privacy-url");
             if (!v) return std::nullopt;
@@ -86,6 +97,10 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             error = "unknown argument '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (o.realTime && o.script.empty()) {
+        error = "--real-time goes with --script FILE";
+        return std::nullopt;
     }
     return o;
 }

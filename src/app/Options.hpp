@@ -17,6 +17,8 @@ struct Options {
     int height = 720;
     bool sizeGiven = false;
     std::optional<int> scene;
+    std::string frameLog;  // a line per window frame with its timings, for diagnosing a slow machine
+    bool realTime = false;  // a script runs in the window at the real clock (benchmarks)
     std::string privacyUrl;  // the privacy page on the web; "" = the config file's, else the shipped page
     std::vector<std::string> rest;  // arguments of a subcommand
 

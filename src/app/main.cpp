@@ -80,7 +80,8 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 2;
         }
-        options->headless = true;  // scripts run at the fixed step
+        // Scripts run at the fixed step, unless a benchmark asks for the window's real clock.
+        if (!options->realTime) options->headless = true;
     }
     zb::Game game(*options, argv[0]);
     if (!game.start(error)) {

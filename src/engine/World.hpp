@@ -110,6 +110,11 @@ public:
     void setDataFolder(std::string folder) { dataFolder_ = std::move(folder); }
     const std::string& dataFolder() const { return dataFolder_; }
 
+    // A transition covers the whole screen (the closed clouds): what lies under it need not be
+    // drawn yet, so its pictures may be prepared while the screen shows the cover.
+    void setCovered(bool covered) { covered_ = covered; }
+    bool covered() const { return covered_; }
+
     // Application moments.
     void applicationPaused(bool paused);
     void applicationQuit();
@@ -177,6 +182,7 @@ private:
     long long frame_ = 0;
     bool inFrame_ = false;
     bool quitRequested_ = false;
+    bool covered_ = false;
     int targetFrameRate_ = 0;
 };
 

@@ -55,7 +55,7 @@ void LevelCleared::buttonReleased(const std::string& name) {
     if (name == "ClearedMenuDugme") {
         leaveThroughClouds(Oblaci, scenes::Menu, 0);
     } else if (name == "ClearedNextDugme") {
-        if (kliknuo) return;
+        if (kliknuo || leavingThroughClouds(Oblaci)) return;
         kliknuo = true;
         int nivo = prefs::readInt(prefs(), keys::TrenutniNivo, log());
         if (nivo >= keys::kLevels) {

@@ -147,6 +147,7 @@ void MapaSve::buttonReleased(const std::string& name) {
 }
 
 void MapaSve::UcitajNivo(int Nivo) {
+    if (leavingThroughClouds(Oblaci)) return;  // a level is already on its way
     if (OtkljucanoDo < Nivo) {
         send(names::HolderZvuci, sounds::PustiZvukDugme, kZvukZakljucan);
         return;

@@ -73,14 +73,17 @@ GameObject& buildOblaci(World& world) {
                                         "art/fx/clouds-left", kCloudLayer);
     lijevo.sprite()->size.y += 0.2f;  // no sliver of the scene at the edges
     lijevo.sprite()->order = 1;
+    lijevo.sprite()->prepareFirst = true;
     lijevo.addAnimator(left);
-    lijevo.add<ScreenBleed>();
+    // The halves cover the width together, so each grows only to fill a taller view.
+    lijevo.add<ScreenBleed>().horizontal = false;
     GameObject& desno = build::picture(world, "OblaciDesno", &oblaci, {x + 0.05f, 0, 0},
                                        "art/fx/clouds-right", kCloudLayer);
     desno.sprite()->size.y += 0.2f;
     desno.sprite()->order = 2;
+    desno.sprite()->prepareFirst = true;
     desno.addAnimator(right);
-    desno.add<ScreenBleed>();
+    desno.add<ScreenBleed>().horizontal = false;
     oblaci.add<Medjuscena>().MojAnimator = &animator;
     oblaci.setActive(false);
     return oblaci;

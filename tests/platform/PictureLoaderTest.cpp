@@ -76,3 +76,43 @@ TEST(PictureLoader, ADamagedPictureOnALoaderThreadGivesNoSurface) {
 
 }  // namespace
 }  // namespace zb
+
+namespace zb {
+namespace {
+
+// Sizes a picture claims for itself come from outside: a huge, infinite or empty one never
+// makes a huge surface nor overflows the arithmetic (the sanitizer build checks the latter).
+TEST(PictureLoader, AClaimedSizeIsKeptWithinTheLargestSide) {
+    fs::path dir = fs::temp_directory_path() / ("zbirko-sizes-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    struct Case {
+        const char* root;
+        int w, h;  // asked for; 0 keeps the picture's proportions
+        bool made;
+        int wantW, wantH;
+    } cases[] = {
+        {"<svg viewBox='0 0 200000 200000'>", 0, 0, true, 4096, 4096},
+        {"<svg viewBox='0 0 200000 100000'>", 0, 300, true, 600, 300},
+        {"<svg viewBox='0 0 1e39 1e39'>", 0, 300, true, 300, 300},  // past a float, not a double
+        {"<svg viewBox='0 0 1e400 1e400'>", 0, 300, false, 0, 0},
+        {"<svg viewBox='0 0 0 10'>", 0, 300, false, 0, 0},
+        {"<svg width='40' height='20'>", 0, 10, true, 20, 10},
+        {"<svg viewBox='0 0 10 10'>", 66667, 66667, false, 0, 0},
+    };
+    int n = 0;
+    for (const Case& k : cases) {
+        std::string file = (dir / ("size" + std::to_string(n++) + ".svg")).string();
+        std::ofstream(file) << k.root << "<rect width='10' height='10' fill='red'/></svg>";
+        SDL_Surface* s = PictureLoader::rasterise(file, k.w, k.h);
+        EXPECT_EQ(s != nullptr, k.made) << k.root;
+        if (s) {
+            EXPECT_EQ(s->w, k.wantW) << k.root;
+            EXPECT_EQ(s->h, k.wantH) << k.root;
+            SDL_FreeSurface(s);
+        }
+    }
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace zb

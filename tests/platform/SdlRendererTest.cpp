@@ -159,6 +159,54 @@ TEST(Renderer, APictureIsRasterisedAtExactlyItsDrawnSizeAndKeptAcrossSceneChange
     EXPECT_EQ(c.drawer->cachedPictures(), 1u);
 }
 
+// A picture grown far past the window (a transition's bank of clouds on a tall screen) is made
+// no bigger than the window can show, and drawn enlarged; one just past the edges stays 1:1.
+TEST(Renderer, APictureFarLargerThanTheWindowIsRasterisedAtMostAtTheWindowsSize) {
+    Canvas c;
+    auto& o = c.world.create("Oblak");
+    o.addSprite().material = std::make_shared<Material>(Material{c.resources.acquire("art/fx/clouds-left")});
+    o.sprite()->size = {10.2f, 10.2f};
+    o.localScale = {7.2f, 7.2f, 1};  // about 1980 px a side at 27 px per unit
+    c.drawer->draw(c.world);
+    ASSERT_EQ(c.drawer->cachedPictures(), 1u);
+    EXPECT_LE(c.drawer->pictureBytes(), size_t(480) * 480 * 4);
+    EXPECT_NE(c.at({0, 0}), (Color{214, 214, 224, 255}));
+
+    struct Case {
+        int w, h, screenW, screenH, wantW, wantH;
+    } cases[] = {
+        {5289, 5297, 1280, 720, 1280, 1282},  // both ways larger: the window's width
+        {1325, 745, 1280, 720, 1325, 745},    // a background bleeding past the edges
+        {3840, 1080, 1920, 1080, 3840, 1080}, // wider only: a scrolling strip keeps its pixels
+        {9000, 300, 8192, 8192, 4096, 137},   // never over the largest side
+    };
+    for (const Case& k : cases) {
+        auto [w, h] = SdlRenderer::capped(k.w, k.h, k.screenW, k.screenH);
+        EXPECT_EQ(w, k.wantW) << k.w << "x" << k.h;
+        EXPECT_EQ(h, k.wantH) << k.w << "x" << k.h;
+    }
+}
+
+// Behind a covering transition nothing is rasterised in the frame: the pictures come from the
+// background, and the frame says how many it still waits for.
+TEST(Renderer, UnderACoverPicturesAreMadeInTheBackgroundAndTheFrameDoesNotWait) {
+    Canvas c;
+    auto& o = c.world.create("Pozadina");
+    o.addSprite().material = std::make_shared<Material>(Material{c.resources.acquire("art/ui/panel")});
+    o.sprite()->size = {7, 3};
+    c.world.setCovered(true);
+    c.drawer->draw(c.world);
+    EXPECT_EQ(c.drawer->lastCost().rasterised, 0);
+    EXPECT_EQ(c.drawer->lastCost().waiting, 1);
+    EXPECT_FALSE(c.log.contains("placeholder"));
+    c.drawer->finishBackgroundWork();
+    c.drawer->draw(c.world);
+    EXPECT_EQ(c.drawer->lastCost().waiting, 0);
+    EXPECT_EQ(c.drawer->cachedPictures(), 1u);
+    c.world.setCovered(false);
+    c.drawer->setDeferUnderCover(false);
+}
+
 TEST(Renderer, OverTheBudgetThePicturesLeastRecentlyUsedGoFirst) {
     Canvas c;
     c.drawer->setBudget(200 * 200 * 4 * 2);

@@ -135,6 +135,7 @@ TEST(LevelEndScreens, MenuButtonsChooseTheMenuStateAndRestartsReloadTheBattle) {
     EXPECT_EQ(KontrolaSve::pomStanje, 5);
     EXPECT_EQ(UcitajSta::UcitajNivo, 1);
     EXPECT_TRUE(oblaci.activeSelf());
+    oblaci.setActive(false);  // that transition over: the screen is shown again
     t.tap(retry);
     EXPECT_EQ(UcitajSta::UcitajNivo, 2);
 }

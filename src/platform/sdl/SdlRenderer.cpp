@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <cmath>
 #include <cstring>
@@ -43,7 +44,18 @@ Color withAlpha(Color c, float alpha) {
     return c;
 }
 
-int pixels(float v) { return std::max(1, static_cast<int>(std::lround(v))); }
+// Whole pixels of a size, kept where an int can hold it whatever the size came from.
+int pixels(float v) {
+    if (!(v < 1e7f)) return 10000000;  // also NaN
+    return std::max(1, static_cast<int>(std::lround(v)));
+}
+
+// A screen coordinate as an int, for sizes that may come from outside.
+int screenInt(float v) {
+    if (!(v > -1e7f)) return -10000000;
+    if (!(v < 1e7f)) return 10000000;
+    return static_cast<int>(v);
+}
 
 bool intersects(const PixelRect& a, const PixelRect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
@@ -99,8 +111,8 @@ PixelRect boundsOf(float cx, float cy, float w, float h, float rotation) {
         hw = rw;
         hh = rh;
     }
-    int x0 = static_cast<int>(std::floor(cx - hw)) - 2, y0 = static_cast<int>(std::floor(cy - hh)) - 2;
-    int x1 = static_cast<int>(std::ceil(cx + hw)) + 2, y1 = static_cast<int>(std::ceil(cy + hh)) + 2;
+    int x0 = screenInt(std::floor(cx - hw)) - 2, y0 = screenInt(std::floor(cy - hh)) - 2;
+    int x1 = screenInt(std::ceil(cx + hw)) + 2, y1 = screenInt(std::ceil(cy + hh)) + 2;
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
@@ -123,6 +135,14 @@ bool isOpaque(SDL_Surface* surface) {
             if ((row[x] & mask) != mask) return false;
     }
     return true;
+}
+
+}  // namespace
+
+namespace {
+
+double msSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace
@@ -163,11 +183,11 @@ void SdlRenderer::clearCaches() {
 }
 
 void SdlRenderer::prepare(const World& world) {
+    auto started = std::chrono::steady_clock::now();
     if (world.objects().size() != preparedObjects_) sceneFrame_ = frame_;
     preparedObjects_ = world.objects().size();
     preparedGeneration_ = resources_.generation();
     collectBackground();
-    float ppu = world.camera().pixelsPerUnit();
     std::vector<PictureKey> now;
     for (const auto& o : world.objects()) {
         const Sprite* s = o->sprite();
@@ -178,7 +198,7 @@ void SdlRenderer::prepare(const World& world) {
         if (pose.frame >= 0 && pose.frame < static_cast<int>(s->frames.size())) current = s->frames[pose.frame];
         auto warm = [&](const AssetRef& asset, bool needed, bool sharedFrame) {
             if (!asset || asset->file.empty()) return;
-            auto [w, h] = rasterSize(*o, *s, sharedFrame, ppu);
+            auto [w, h] = rasterSize(*o, *s, sharedFrame, world.camera());
             PictureKey key = pictureKey(asset->file, w, h);
             auto it = pictures_.find(key);
             if (it != pictures_.end()) {
@@ -186,7 +206,10 @@ void SdlRenderer::prepare(const World& world) {
                 return;
             }
             if (!needed) {
-                if (!s->whenShown) loader_->queue(key);
+                if (s->prepareFirst) loader_->queueFirst(key);
+                else if (!s->whenShown) loader_->queue(key);
+            } else if (defer_) {
+                loader_->queueFirst(key);  // made behind the cover, before the rest
             } else if (std::find(now.begin(), now.end(), key) == now.end()) {
                 if (loader_->pending(key)) loader_->waitFor(key);
                 if (!loader_->pending(key)) now.push_back(key);
@@ -201,14 +224,15 @@ void SdlRenderer::prepare(const World& world) {
     // frame to be shown and then goes to the background.
     std::vector<PictureLoader::Key> keys(now.begin(), now.end());
     std::vector<SDL_Surface*> surfaces = PictureLoader::rasteriseAll(keys);
+    for (const auto& key : keys) countRasterised(key);
     for (size_t i = 0; i < now.size(); ++i)
         if (pictures_.find(now[i]) == pictures_.end()) store(now[i], surfaces[i]);
         else SDL_FreeSurface(surfaces[i]);
+    cost_.rasterMs += msSince(started);
 }
 
 std::vector<SdlRenderer::PictureKey> SdlRenderer::shownPictures(const World& world) {
     std::vector<PictureKey> keys;
-    float ppu = world.camera().pixelsPerUnit();
     for (const auto& o : world.objects()) {
         const Sprite* s = o->sprite();
         if (!s || s->shape != Sprite::Shape::Picture || !o->activeInHierarchy() || !s->visible) continue;
@@ -220,7 +244,7 @@ std::vector<SdlRenderer::PictureKey> SdlRenderer::shownPictures(const World& wor
             sharedFrame = pose.frame == s->sharedFrame;
         }
         if (!current || current->file.empty()) continue;
-        auto [w, h] = rasterSize(*o, *s, sharedFrame, ppu);
+        auto [w, h] = rasterSize(*o, *s, sharedFrame, world.camera());
         PictureKey key = pictureKey(current->file, w, h);
         if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
     }
@@ -245,12 +269,25 @@ void SdlRenderer::collectBackground() {
             SDL_FreeSurface(surface);
             continue;
         }
-        store(key, surface)->lastUsed = sceneFrame_;
+        // Under the cover what arrives is what the screen waits for: it must not make way for
+        // the next arrival before it is drawn.
+        store(key, surface)->lastUsed = defer_ ? frame_ : sceneFrame_;
+    }
+}
+
+void SdlRenderer::countRasterised(const PictureKey& key) {
+    ++cost_.rasterised;
+    long long pixels = static_cast<long long>(std::get<1>(key)) * std::get<2>(key);
+    if (pixels >= cost_.biggestPixels) {
+        cost_.biggestPixels = pixels;
+        cost_.biggest = std::get<0>(key) + " " + std::to_string(std::get<1>(key)) + "x" + std::to_string(std::get<2>(key));
     }
 }
 
 bool SdlRenderer::draw(const World& world, bool force) {
     ++frame_;
+    cost_ = {};
+    defer_ = deferAllowed_ && world.covered();
     if (world.objects().size() != preparedObjects_ || resources_.generation() != preparedGeneration_)
         prepare(world);
     else
@@ -703,13 +740,31 @@ void SdlRenderer::listNineSlice(const CachedTexture& tex, const Sprite& s, float
         }
 }
 
-std::pair<int, int> SdlRenderer::rasterSize(const GameObject& o, const Sprite& s, bool sharedFrame, float ppu) {
+std::pair<int, int> SdlRenderer::rasterSize(const GameObject& o, const Sprite& s, bool sharedFrame,
+                                            const Camera& camera) {
+    float ppu = camera.pixelsPerUnit();
+    Vec2 screen = camera.screenSize();
+    int sw = pixels(screen.x), sh = pixels(screen.y);
     if (sharedFrame && s.sharedFrameSize.x > 0 && s.sharedFrameSize.y > 0)
-        return {pixels(s.sharedFrameSize.x * ppu), pixels(s.sharedFrameSize.y * ppu)};
+        return capped(pixels(s.sharedFrameSize.x * ppu), pixels(s.sharedFrameSize.y * ppu), sw, sh);
     // A nine-slice keeps the picture's own proportions: only its height is asked for.
-    if (s.sliceEdge > 0 && s.sliceSize > 0) return {0, pixels(s.sliceSize * ppu / s.sliceEdge)};
+    if (s.sliceEdge > 0 && s.sliceSize > 0)
+        return {0, std::min(pixels(s.sliceSize * ppu / s.sliceEdge), PictureLoader::kMaxSide)};
     Vec2 base = o.lossyScale();
-    return {pixels(std::abs(s.size.x * base.x) * ppu), pixels(std::abs(s.size.y * base.y) * ppu)};
+    return capped(pixels(std::abs(s.size.x * base.x) * ppu), pixels(std::abs(s.size.y * base.y) * ppu), sw, sh);
+}
+
+std::pair<int, int> SdlRenderer::capped(int w, int h, int screenW, int screenH) {
+    // Larger than the window both ways, a picture can never show more pixels than the window
+    // has in the direction it overflows least: it is made that size and drawn enlarged.
+    double k = 1.0;
+    if (w > screenW && h > screenH) k = std::max(static_cast<double>(screenW) / w, static_cast<double>(screenH) / h);
+    // A background that merely bleeds past the edges stays at its size, copied 1:1.
+    if (k > kKeepSizeAbove) k = 1.0;
+    k = std::min(k, static_cast<double>(PictureLoader::kMaxSide) / std::max(w, h));
+    if (k >= 1.0) return {w, h};
+    return {std::clamp(static_cast<int>(std::lround(w * k)), 1, PictureLoader::kMaxSide),
+            std::clamp(static_cast<int>(std::lround(h * k)), 1, PictureLoader::kMaxSide)};
 }
 
 SdlRenderer::PictureKey SdlRenderer::pictureKey(const std::string& file, int w, int h) {
@@ -746,15 +801,26 @@ SdlRenderer::CachedTexture* SdlRenderer::picture(const std::string& file, int w,
         return it->second.texture ? &it->second : nullptr;
     }
     PictureKey key = pictureKey(file, w, h);
+    if (defer_) {
+        // Under the cover nothing waits for it: it is drawn once the background has made it.
+        loader_->queueFirst(key);
+        ++cost_.waiting;
+        return nullptr;
+    }
+    auto started = std::chrono::steady_clock::now();
     if (loader_->waitFor(key)) {
         collectBackground();
         it = pictures_.find(key);
     }
     if (it != pictures_.end()) {
+        cost_.rasterMs += msSince(started);
         it->second.lastUsed = frame_;
         return it->second.texture ? &it->second : nullptr;
     }
-    CachedTexture* made = store(key, PictureLoader::rasterise(std::get<0>(key), w, h));
+    SDL_Surface* surface = PictureLoader::rasterise(std::get<0>(key), w, h);
+    cost_.rasterMs += msSince(started);
+    countRasterised(key);
+    CachedTexture* made = store(key, surface);
     return made->texture ? made : nullptr;
 }
 
@@ -794,8 +860,10 @@ void SdlRenderer::listSprite(const World& world, const GameObject& o) {
     // Rasterise at the size the object has without its animation, so a pulsing button
     // does not make a new texture every frame.
     Vec2 base = o.lossyScale();
-    auto [w, h] = rasterSize(o, s, sharedFrame, ppu);
+    auto [w, h] = rasterSize(o, s, sharedFrame, camera);
+    int waitingBefore = cost_.waiting;
     CachedTexture* tex = asset && !asset->file.empty() ? picture(asset->file, w, h) : nullptr;
+    if (!tex && cost_.waiting > waitingBefore) return;  // still being made, under the cover
     if (!tex) {
         if (asset && asset->file.empty() && !reported_[asset->path]) {
             reported_[asset->path] = true;
@@ -1054,14 +1122,22 @@ void SdlRenderer::evict() {
 
 // Over the budget, the least recently used pictures go first: those of earlier scenes, then
 // those of this scene not drawn in this frame. The list of the last frame keeps its own.
+size_t SdlRenderer::budget() const {
+    // A scene's pictures grow with the window: a larger window gets room for as many screens.
+    if (budget_ != kDefaultBudgetBytes) return budget_;
+    size_t screenBytes = static_cast<size_t>(std::max(0, screen_.w)) * static_cast<size_t>(std::max(0, screen_.h)) * 4;
+    return std::max(budget_, kBudgetScreens * screenBytes);
+}
+
 void SdlRenderer::trimToBudget() {
-    if (pictureBytes_ <= budget_) return;
+    const size_t budget = this->budget();
+    if (pictureBytes_ <= budget) return;
     std::vector<std::pair<std::uint64_t, PictureKey>> candidates;
     for (const auto& [key, t] : pictures_)
         if (t.texture && t.lastUsed < frame_) candidates.push_back({t.lastUsed, key});
     std::sort(candidates.begin(), candidates.end());
     for (const auto& [used, key] : candidates) {
-        if (pictureBytes_ <= budget_) break;
+        if (pictureBytes_ <= budget) break;
         auto it = pictures_.find(key);
         bool inLast = false;
         for (const auto& c : last_) inLast = inLast || c.textureId == it->second.id;
