@@ -23,7 +23,7 @@ bool FrameProbe::open(const std::string& path) {
         if (fd >= 0) ::close(fd);
         return false;
     }
-    std::fputs("# frame\tstart_ms\ttotal_ms\tstep_ms\tdraw_ms\traster_ms\tpresent_ms\tscene\tloaded\tclouds\tdrew\tbiggest\n",
+    std::fputs("# frame\tstart_ms\ttotal_ms\tstep_ms\tdraw_ms\traster_ms\tpresent_ms\tscene\tloaded\tclouds\tdrew\tbiggest\tcovered\n",
                file_);
     return true;
 }
@@ -50,9 +50,10 @@ void FrameProbe::end(const Parts& p) {
     double total = std::chrono::duration<double, std::milli>(now - frameStart_).count();
     ++frame_;
     if (file_)
-        std::fprintf(file_, "%lld\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%d\t%d\t%d\t%d\t%s\n", frame_,
+        std::fprintf(file_, "%lld\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%d\t%d\t%d\t%d\t%s\t%d\n", frame_,
                      sinceStartMs(frameStart_), total, p.stepMs, p.drawMs, p.rasterMs, p.presentMs, p.scene,
-                     p.sceneLoaded ? 1 : 0, p.clouds ? 1 : 0, p.drew ? 1 : 0, p.biggest.c_str());
+                     p.sceneLoaded ? 1 : 0, p.clouds ? 1 : 0, p.drew ? 1 : 0, p.biggest.empty() ? "-" : p.biggest.c_str(),
+                     p.covered ? 1 : 0);
     if (total > kSlowMs)
         log_.info("slow frame " + std::to_string(static_cast<int>(total)) + " ms in scene " + std::to_string(p.scene) +
                   ": " + cause(p));

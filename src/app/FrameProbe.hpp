@@ -21,6 +21,7 @@ public:
         int scene = 0;
         bool sceneLoaded = false;
         bool clouds = false;   // the cloud transition is on screen
+        bool covered = false;  // closed over the whole screen
         bool drew = false;
         std::string biggest;   // the biggest picture rasterised, "file WxH"
     };

@@ -243,6 +243,7 @@ bool Game::showFrame(double real, int steps) {
     parts.scene = world_->scene();
     parts.sceneLoaded = parts.scene != sceneBefore;
     parts.clouds = world_->find(names::oblaci) != nullptr;
+    parts.covered = world_->covered();
     parts.drew = drew;
     probe_.end(parts);
     return drew;
