@@ -8,6 +8,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
 out=$(mkdir -p "${1:-dist}" && cd "${1:-dist}" && pwd)
 build=${ZBIRKO_DEB_BUILD:-$root/build-deb}
+ZBIRKO_PACKAGE=1 tools/deps.sh
 for tool in dpkg-deb dpkg-shlibdeps dpkg-buildflags cmake ninja strip; do
   command -v "$tool" >/dev/null || { echo "deb.sh: $tool is missing (apt-get install dpkg-dev cmake ninja-build)" >&2; exit 1; }
 done
