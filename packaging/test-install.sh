@@ -2,9 +2,9 @@
 # Installs the build into a fresh prefix, moves the prefix elsewhere and runs the installed
 # program there: it must find its resources beside itself, not in the source tree, and
 # ZBIRKO_RESOURCES must still win.
-#   test-install.sh BUILD_DIR WORK_DIR SCENARIO VERSION
+#   test-install.sh BUILD_DIR WORK_DIR SCENARIO VERSION APP_ID
 set -eu
-build=$1 work=$2 scenario=$3 version=$4
+build=$1 work=$2 scenario=$3 version=$4 id=$5
 rm -rf "$work"
 mkdir -p "$work"
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
@@ -13,9 +13,9 @@ prefix=$work/moved
 fail() { echo "FAIL: $*"; exit 1; }
 
 for f in bin/zbirko share/zbirko/fonts/ZbirkoSans-Regular.ttf share/zbirko/Lokalizacija/Interfejs/EngleskiInterfejs.xml \
-  share/man/man6/zbirko.6 share/icons/hicolor/scalable/apps/org.zbirko.Zbirko.svg \
-  share/icons/hicolor/48x48/apps/org.zbirko.Zbirko.png share/icons/hicolor/256x256/apps/org.zbirko.Zbirko.png \
-  share/applications/org.zbirko.Zbirko.desktop share/metainfo/org.zbirko.Zbirko.metainfo.xml; do
+  share/man/man6/zbirko.6 share/icons/hicolor/scalable/apps/$id.svg \
+  share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/256x256/apps/$id.png \
+  share/applications/$id.desktop share/metainfo/$id.metainfo.xml; do
   [ -e "$prefix/$f" ] || fail "$f was not installed"
 done
 
