@@ -11,8 +11,12 @@ namespace zb {
 
 std::string Options::usage() {
     return "usage: zbirko [--headless] [--script FILE] [--seed N] [--data-dir DIR] [--size WxH] "
-           "[--scene N] [--verbose] [--script-help] [--privacy-url URL]\n"
-           "              [--frame-log FILE] [--script FILE --real-time]\nscenes: " +
+           "[--scene N] [--verbose] [--script-help] [--privacy-url URL] [--version] [--help]
+"
+           "              [--frame-log FILE] [--script FILE --real-time]
+"
+           "       zbirko equations [OPTIONS]
+scenes: " +
            scenes::sceneList();
 }
 
@@ -61,6 +65,10 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             o.width = static_cast<int>(w);
             o.height = static_cast<int>(h);
             o.sizeGiven = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
         } else if (a == "--script-help") {
             o.scriptHelp = true;
         } else if (a == "--scene") {
@@ -126,14 +134,19 @@ std::string defaultDataDir() {
     return (fs::temp_directory_path() / "zbirko").string();
 }
 
+std::string versionLine() { return std::string("zbirko ") + ZBIRKO_VERSION; }
+
 std::string findResourceDir(const std::string& argv0) {
     namespace fs = std::filesystem;
     if (const char* env = std::getenv("ZBIRKO_RESOURCES"); env && *env) return env;
     std::error_code ec;
     fs::path exe = fs::canonical("/proc/self/exe", ec);
     if (ec) exe = fs::absolute(argv0, ec);
-    for (fs::path dir : {exe.parent_path() / "resources", exe.parent_path().parent_path() / "resources",
-                         exe.parent_path().parent_path() / "share" / "zbirko" / "resources"})
+    // Installed: PREFIX/bin/zbirko (or PREFIX/games/zbirko) with PREFIX/share/zbirko, wherever
+    // PREFIX was moved to. In a build tree: build/zbirko with resources/ beside build/.
+    fs::path bin = exe.parent_path();
+    for (fs::path dir : {bin / "resources", (bin / ZBIRKO_RESOURCES_FROM_PROGRAM).lexically_normal(),
+                         bin.parent_path() / "resources"})
         if (fs::is_directory(dir / "fonts", ec) || fs::is_directory(dir / "Lokalizacija", ec)) return dir.string();
     return ZBIRKO_RESOURCE_DIR;
 }

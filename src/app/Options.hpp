@@ -9,6 +9,8 @@ namespace zb {
 struct Options {
     bool headless = false;
     bool scriptHelp = false;  // print the driver's commands and exit
+    bool version = false;     // print the version and exit
+    bool help = false;        // print the usage and exit
     bool verbose = false;     // debug lines on the terminal too, not only in the log file
     std::string script;
     std::optional<unsigned long long> seed;
@@ -33,7 +35,10 @@ bool isWebAddress(const std::string& url);
 
 // The persistent data folder: $XDG_DATA_HOME/zbirko, else ~/.local/share/zbirko.
 std::string defaultDataDir();
-// The resource folder: $ZBIRKO_RESOURCES, else beside the executable, else the source tree's.
+// "zbirko VERSION", the project's version from the build.
+std::string versionLine();
+// The resource folder: $ZBIRKO_RESOURCES, else found from the executable's own location (an
+// installed prefix's share/zbirko, or a build tree beside the sources), else the source tree's.
 std::string findResourceDir(const std::string& argv0);
 
 }  // namespace zb

@@ -57,6 +57,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zbirko: %s\n%s\n", error.c_str(), zb::Options::usage().c_str());
         return 2;
     }
+    if (options->version) {
+        std::printf("%s\n", zb::versionLine().c_str());
+        return 0;
+    }
+    if (options->help) {
+        std::printf("%s\n", zb::Options::usage().c_str());
+        return 0;
+    }
     if (options->scriptHelp) {
         std::fputs(zb::Driver::help().c_str(), stdout);
         return 0;
