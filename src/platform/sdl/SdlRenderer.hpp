@@ -98,8 +98,11 @@ public:
     // Display-order right-to-left text broken into lines of at most `wrap` pixels. It reads from
     // its right end, so the first line takes the words from the right; each keeps their order.
     static std::string rightToLeftLines(TTF_Font* font, const std::string& s, int wrap);
+    // Text broken into lines of at most `wrap` pixels at its spaces and zero-width spaces, which
+    // it drops (a word wider than `wrap` has a line of its own).
+    static std::string linesAtBreakPoints(TTF_Font* font, const std::string& s, int wrap);
     static std::vector<PixelRect> convexRuns(const std::vector<Vec2>& outline);
-    // Pixel width of the widest word of `s`.
+    // Pixel width of the widest word of `s`; zero-width spaces end words as spaces do.
     static int widestWord(TTF_Font* font, const std::string& s);
 
     struct DrawCommand {
