@@ -187,6 +187,25 @@ TEST(HeroesEkranSkripta, ThaiTextsUseTheThaiFont) {
     EXPECT_EQ(h.skripta->OpisLikaTekst->text.find('\n'), std::string::npos);
 }
 
+// The Thai file marks its word boundaries, so its descriptions wrap in the panel's width as the
+// other languages' do, as the file writes them.
+TEST(HeroesEkranSkripta, ThaiDescriptionsWrapInThePanelsWidth) {
+    Heroes h;
+    h.show();
+    float width = h.skripta->OpisLikaTekst->maxWidth;
+    ASSERT_GT(width, 0.0f);
+    XMLParser::jezik = "Tajlandski";
+    h.meet("Devojka");
+    auto file = positional::load(h.t.resources, h.t.log, "Lokalizacija/OpisLikova/TajlandskiInfo");
+    ASSERT_GT(file.size(), 1u);
+    EXPECT_NE(file[1].find("\u200B"), std::string::npos);
+    for (Label* l : {h.skripta->OpisLikaTekst, h.skripta->OpisLikaTekstiza, h.skripta->OpisLikaTekst2,
+                     h.skripta->OpisLikaTekst2iza}) {
+        EXPECT_EQ(l->text, file[1]);
+        EXPECT_FLOAT_EQ(l->maxWidth, width);
+    }
+}
+
 TEST(HeroesEkranSkripta, TheHeroesAreDrawnOnTheirOwnLayer) {
     Heroes h;
     h.show();

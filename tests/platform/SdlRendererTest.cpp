@@ -337,6 +337,65 @@ TEST(Renderer, RightToLeftTextWrapsFromItsRightEnd) {
     TTF_CloseFont(font);
 }
 
+// Thai marks its word boundaries with zero-width spaces: lines break there as at spaces, and
+// the zero-width spaces are never drawn.
+TEST(Renderer, LinesBreakAtZeroWidthSpacesWhichAreDropped) {
+    Canvas c;
+    TTF_Font* font = TTF_OpenFont((c.resources.root() + "/" + fonts::Regular).c_str(), 20);
+    ASSERT_TRUE(font);
+    const std::string zw = "\u200B";
+    int joined = 0, h = 0, word = 0;
+    TTF_SizeUTF8(font, "aaabbb", &joined, &h);
+    TTF_SizeUTF8(font, "bbbbbb", &word, &h);
+    EXPECT_EQ(SdlRenderer::linesAtBreakPoints(font, "aaa" + zw + "bbb ccc", 1), "aaa\nbbb\nccc");
+    EXPECT_EQ(SdlRenderer::linesAtBreakPoints(font, "aaa" + zw + "bbb ccc", joined + 2), "aaabbb\nccc");
+    EXPECT_EQ(SdlRenderer::linesAtBreakPoints(font, "aaa" + zw + "bbb ccc", 1000), "aaabbb ccc");
+    EXPECT_EQ(SdlRenderer::linesAtBreakPoints(font, "aaa " + zw + "bbb\nccc" + zw + "ddd", 1),
+              "aaa\nbbb\nccc\nddd");
+    EXPECT_EQ(SdlRenderer::widestWord(font, "aaa" + zw + "bbbbbb"), word);
+    TTF_CloseFont(font);
+
+    // Drawn on one line, a zero-width space takes no room and leaves no mark.
+    std::pair<int, int> drawn[2];
+    for (int withBreak = 0; withBreak < 2; ++withBreak) {
+        Canvas k;
+        Label& l = k.world.create("Natpis").addLabel();
+        l.text = withBreak ? "แม็กซ์" + zw + "รัก" : "แม็กซ์รัก";
+        l.font = fonts::Thai;
+        k.at({0, 0});
+        drawn[withBreak] = inkColumns(k, 0, k.surface->h);
+    }
+    EXPECT_EQ(drawn[0], drawn[1]);
+}
+
+// A Thai description in its box wraps between its words in letters of its own size, instead of
+// shrinking onto one line.
+TEST(Renderer, BoxedThaiTextWrapsBetweenWords) {
+    Canvas c;
+    auto file = c.resources.loadText("Lokalizacija/OpisLikova/TajlandskiInfo");
+    ASSERT_TRUE(file);
+    size_t from = file->find("<Tekst>") + 7;
+    std::string description = file->substr(from, file->find("</Tekst>") - from);
+    Label& l = c.world.create("Natpis").addLabel();
+    l.text = description;
+    l.font = fonts::Thai;
+    l.size = 0.6f;
+    l.maxWidth = 6.0f;
+    l.fit = {6, 4};
+    c.at({0, 0});
+    float ppu = c.world.camera().pixelsPerUnit();
+    int top = -1, bottom = -1;
+    for (int y = 0; y < c.surface->h; ++y)
+        if (inkColumns(c, y, y + 1).first >= 0) {
+            if (top < 0) top = y;
+            bottom = y;
+        }
+    ASSERT_GE(top, 0);
+    EXPECT_GT(static_cast<float>(bottom - top), 0.6f * ppu * 2) << "fewer than three lines";
+    auto [left, right] = inkColumns(c, 0, c.surface->h);
+    EXPECT_LE(static_cast<float>(right - left + 1), 6 * ppu + 1);
+}
+
 }  // namespace
 }  // namespace zb
 

@@ -921,7 +921,47 @@ bool inDisplayOrder(const std::string& s) {
     return false;
 }
 
+// A zero-width space marks where a line may break inside a run of letters: Thai writes no
+// spaces between words, and SDL_ttf breaks lines only at white space.
+constexpr std::string_view kBreakPoint = "\xE2\x80\x8B";
+
+bool hasBreakPoints(const std::string& s) {
+    return s.find(kBreakPoint) != std::string::npos;
+}
+
+// The end of the word that starts at `start`: the next space, break point or newline.
+size_t wordEnd(const std::string& s, size_t start) {
+    size_t end = std::min(s.find_first_of(" \n", start), s.find(kBreakPoint, start));
+    return end == std::string::npos ? s.size() : end;
+}
+
 }  // namespace
+
+std::string SdlRenderer::linesAtBreakPoints(TTF_Font* font, const std::string& s, int wrap) {
+    if (size_t nl = s.find('\n'); nl != std::string::npos)
+        return linesAtBreakPoints(font, s.substr(0, nl), wrap) + '\n' +
+               linesAtBreakPoints(font, s.substr(nl + 1), wrap);
+    std::string out, line, gap;
+    for (size_t start = 0; start <= s.size();) {
+        size_t end = wordEnd(s, start);
+        std::string word = s.substr(start, end - start);
+        if (!word.empty()) {
+            std::string wider = line + gap + word;
+            int w = 0, h = 0;
+            if (line.empty() || (TTF_SizeUTF8(font, wider.c_str(), &w, &h) == 0 && w <= wrap)) {
+                line = line.empty() ? word : wider;
+            } else {
+                out += line + '\n';
+                line = word;
+            }
+        }
+        // A space stays between the words of a line; a break point is never drawn.
+        bool space = end < s.size() && s[end] == ' ';
+        if (!word.empty() || space) gap = space ? " " : "";
+        start = end + (end >= s.size() ? 1 : space ? 1 : kBreakPoint.size());
+    }
+    return out + line;
+}
 
 std::string SdlRenderer::rightToLeftLines(TTF_Font* font, const std::string& s, int wrap) {
     // Lines the text already breaks stay in their order, each wrapped on its own.
@@ -958,14 +998,13 @@ int SdlRenderer::widestWord(TTF_Font* font, const std::string& s) {
     int widest = 0;
     size_t start = 0;
     while (start < s.size()) {
-        size_t end = s.find_first_of(" \n", start);
-        if (end == std::string::npos) end = s.size();
+        size_t end = wordEnd(s, start);
         if (end > start) {
             int w = 0, h = 0;
             if (TTF_SizeUTF8(font, s.substr(start, end - start).c_str(), &w, &h) == 0)
                 widest = std::max(widest, w);
         }
-        start = end + 1;
+        start = end + (s.compare(end, kBreakPoint.size(), kBreakPoint) == 0 ? kBreakPoint.size() : 1);
     }
     return widest;
 }
@@ -1001,6 +1040,8 @@ SdlRenderer::CachedTexture* SdlRenderer::text(const std::string& fontFile, int p
             TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_RIGHT);
             surface = TTF_RenderUTF8_Blended_Wrapped(f, lines.c_str(), c, 0);
             TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_LEFT);
+        } else if (wrap > 0 && hasBreakPoints(str)) {
+            surface = TTF_RenderUTF8_Blended_Wrapped(f, linesAtBreakPoints(f, str, wrap).c_str(), c, 0);
         } else {
             surface = TTF_RenderUTF8_Blended_Wrapped(f, str.c_str(), c, static_cast<Uint32>(wrap));
         }

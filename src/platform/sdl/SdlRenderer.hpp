@@ -122,8 +122,11 @@ public:
     // the loader's largest side, keeping its proportions.
     static std::pair<int, int> capped(int w, int h, int screenW, int screenH);
     static constexpr double kKeepSizeAbove = 0.75;
+    // Text broken into lines of at most `wrap` pixels at its spaces and zero-width spaces, which
+    // it drops (a word wider than `wrap` has a line of its own).
+    static std::string linesAtBreakPoints(TTF_Font* font, const std::string& s, int wrap);
     static std::vector<PixelRect> convexRuns(const std::vector<Vec2>& outline);
-    // Pixel width of the widest word of `s`.
+    // Pixel width of the widest word of `s`; zero-width spaces end words as spaces do.
     static int widestWord(TTF_Font* font, const std::string& s);
 
     struct DrawCommand {
