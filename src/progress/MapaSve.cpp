@@ -24,6 +24,8 @@ constexpr int kZvukZakljucan = 14;
 void MapaSve::enabled() {
     tezina = prefs::readInt(prefs(), keys::Tezina, log());
     OtkljucanoDo = prefs::readInt(prefs(), keys::OtkljucanoDo(tezina), log());
+    for (size_t t = 0; t < TezinaNazivi.size(); ++t)
+        if (TezinaNazivi[t]) TezinaNazivi[t]->setActive(static_cast<int>(t) == keys::tierIndex(tezina));
     podesiNivoe();
     ProsecneBrzine.fill(0.0f);
     podesiGranice();
@@ -149,6 +151,9 @@ void MapaSve::buttonReleased(const std::string& name) {
 void MapaSve::UcitajNivo(int Nivo) {
     if (OtkljucanoDo < Nivo) {
         send(names::HolderZvuci, sounds::PustiZvukDugme, kZvukZakljucan);
+        // The sound alone says nothing on a muted tablet: the button shakes as well.
+        if (LevelHolder && Nivo >= 1 && static_cast<size_t>(Nivo) <= LevelHolder->children().size())
+            LevelHolder->children()[static_cast<size_t>(Nivo - 1)]->send(PodesiLevel::kProtresi);
         return;
     }
     send(names::HolderZvuci, sounds::PustiZvukDugme, sounds::Click);

@@ -36,6 +36,7 @@ class MapaSve : public TouchScreen {
     float pocetnoVremeKlika = 0.0f;
     int OtkljucanoDo = 1;
     int tezina = 1;
+    std::array<GameObject*, 3> TezinaNazivi{};  // the tier's name for Easy, Normal, Hard
 
     void enabled() override;
     void frame() override;

@@ -22,6 +22,10 @@ class PodesiLevel : public Behaviour {
     // "PodesiSve": stars, kind digit and state digit in one decimal number ("201", "022").
     void PodesiSve(const std::string& opis);
     void PodesiNivo(int stanje, int vrsta, int zvezdice);
+    // "Protresi": a locked level shakes its head at a tap, for players who cannot hear the
+    // refusal sound. Plays the button's clip kProtresi from its start.
+    void Protresi();
+    static constexpr const char* kProtresi = "Protresi";
 
     // The kind digit of a level: boss every fifth level, timed on levels ending in 3 or 7.
     static int VrstaNivoa(int nivo);

@@ -378,5 +378,44 @@ TEST(MapaSve, TheMouseWheelFlicksTheMapAsADragWouldWithinItsLimits) {
     EXPECT_EQ(f.zvuci->received.size(), 0u);  // scrolling presses nothing
 }
 
+TEST(MapaSve, ALockedLevelShakesAtATapAndAnOpenOneDoesNot) {
+    MapFixture f(1, 3);
+    f.show();
+    auto shaking = [&f](int n) { return f.level(n).animation()->isPlaying(PodesiLevel::kProtresi); };
+    f.tap(f.level(4));
+    EXPECT_TRUE(shaking(4));
+    f.frames(3);
+    EXPECT_NE(f.level(4).animation()->pose().offset.x, 0.0f);
+    f.seconds(0.5);
+    EXPECT_FALSE(shaking(4));
+    EXPECT_FLOAT_EQ(f.level(4).animation()->pose().offset.x, 0.0f);  // settled where it was
+    // A second tap shakes it again from the start.
+    f.tap(f.level(4));
+    EXPECT_TRUE(shaking(4));
+    MapFixture g(1, 3);
+    g.show();
+    g.tap(g.level(2));
+    EXPECT_FALSE(g.level(2).animation()->isPlaying(PodesiLevel::kProtresi));
+}
+
+TEST(MapaSve, TheMapNamesTheTierItShows) {
+    for (int tier = 1; tier <= 3; ++tier) {
+        MapFixture f(tier, 1);
+        f.show();
+        for (int t = 1; t <= 3; ++t)
+            EXPECT_EQ(f.world.find("TezinaMapa" + std::to_string(t)) != nullptr, t == tier)
+                << "tier " << tier << ", name of " << t;
+    }
+    const char* words[3] = {"Easy", "Normal", "Hard"};
+    MapFixture f(3, 1);
+    f.show();
+    EXPECT_EQ(f.world.find("TezinaMapaTekst")->label()->text, words[2]);
+    // The name follows a tier changed in the settings at the next showing.
+    f.ekran->setActive(false);
+    f.prefs.setInt(keys::Tezina, 1);
+    f.show();
+    EXPECT_EQ(f.world.find("TezinaMapaTekst")->label()->text, words[0]);
+}
+
 }  // namespace
 }  // namespace zb
