@@ -109,11 +109,12 @@ const Extra kExtras[] = {
     {{"MatematikaEkran", {"RedDelj", "HolderSliderDelj", "StazaIskljuceno", "IskljucenoTekst"}},
      texts::Iskljuceno},
     {{"MapaEkran", {"NaslovTekst"}}, texts::MapaNaslov},
+    {{"QuitEkran", {"QuitKartica", "QuitTekst"}}, texts::KrajPitanje},
+    {{"NapomenaCuvanje", {"NapomenaTekst"}}, NapomenaCuvanje::kPozicija},
+    {{"MatematikaEkran", {"PorukaPoslednja", "PorukaTekst"}}, texts::JednaOstaje},
     {{"MapaEkran", {"TezinaMapa", "TezinaMapa1", "TezinaMapaTekst"}}, texts::TezinaLako},
     {{"MapaEkran", {"TezinaMapa", "TezinaMapa2", "TezinaMapaTekst"}}, texts::TezinaNormalno},
     {{"MapaEkran", {"TezinaMapa", "TezinaMapa3", "TezinaMapaTekst"}}, texts::TezinaTesko},
-    {{"QuitEkran", {"QuitKartica", "QuitTekst"}}, texts::KrajPitanje},
-    {{"NapomenaCuvanje", {"NapomenaTekst"}}, NapomenaCuvanje::kPozicija},
 };
 const Copy kCopies[] = {
     {{"EducatorsEkran", {"DesnaPolovina", "Naslovi", "TacnoTekst"}}, 22},

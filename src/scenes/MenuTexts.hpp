@@ -25,5 +25,6 @@ inline constexpr int TezinaLako = 8;
 inline constexpr int TezinaNormalno = 9;
 inline constexpr int TezinaTesko = 10;
 inline constexpr int KrajPitanje = 86;  // the quit dialog's line
+inline constexpr int JednaOstaje = 88;  // why the last operation that is on stays on
 
 }  // namespace zb::texts
