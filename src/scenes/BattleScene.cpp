@@ -462,7 +462,10 @@ void buildBattleScene(World& world) {
     jednacine.ZvezdiceHud = hud.zvezde;
     jednacine.Neprijatelji = &enemies;
     jednacine.PauzaEkran = screens.pauza;
-    screens.pauza->get<PauzaEkranSkripta>()->MirujuUPauzi = {decko.animator(), devojka.animator()};
+    auto* pauza = screens.pauza->get<PauzaEkranSkripta>();
+    pauza->MirujuUPauzi = {decko.animator(), devojka.animator()};
+    pauza->SatIgre = hud.counter;
+    pauza->SatIgreTekst = enemies.CounterText;
     jednacine.LikAnim = &decko;
     jednacine.Lik2Anim = &devojka;
 }
