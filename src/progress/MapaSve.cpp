@@ -148,6 +148,32 @@ void MapaSve::buttonReleased(const std::string& name) {
     }
 }
 
+std::vector<GameObject*> MapaSve::focusStripButtons() const {
+    std::vector<GameObject*> out;
+    if (!LevelHolder) return out;
+    const auto& dugmad = LevelHolder->children();
+    for (size_t i = 0; i < dugmad.size() && static_cast<int>(i) < OtkljucanoDo; ++i)
+        out.push_back(dugmad[i]);
+    return out;
+}
+
+void MapaSve::bringIntoView(const GameObject& button) {
+    if (!MapaCela) return;
+    const Camera& camera = world().camera();
+    // The level stands at least this far inside the view's edges once the map has moved.
+    constexpr float kRub = 2.5f;
+    float x = button.position().x;
+    float levo = camera.position.x - camera.halfWidth() + kRub;
+    float desno = camera.position.x + camera.halfWidth() - kRub;
+    float pomak = x < levo ? levo - x : x > desno ? desno - x : 0.0f;
+    float& mapa = MapaCela->localPosition.x;
+    mapa = std::clamp(mapa + pomak, GranicaLevo, GranicaDesno);
+    // A glide under way would carry the level off again.
+    Pozicija = mapa;
+    MouseSpeed = 0.0f;
+    ZavrshiScrollBool = false;
+}
+
 void MapaSve::UcitajNivo(int Nivo) {
     if (OtkljucanoDo < Nivo) {
         send(names::HolderZvuci, sounds::PustiZvukDugme, kZvukZakljucan);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/FocusRing.hpp"
 #include "foundation/PrefKeys.hpp"
 #include "foundation/Session.hpp"
 #include "menus/UcitajSta.hpp"
@@ -415,6 +416,48 @@ TEST(MapaSve, TheMapNamesTheTierItShows) {
     f.prefs.setInt(keys::Tezina, 1);
     f.show();
     EXPECT_EQ(f.world.find("TezinaMapaTekst")->label()->text, words[0]);
+}
+
+TEST(MapaSve, TheKeyboardReachesEveryUnlockedLevelAndTheMapScrollsToIt) {
+    MapFixture f(1, 30);
+    GameObject& ring = f.world.create("FokusPrsten");
+    for (int i = 0; i < 4; ++i) f.world.create("Ivica", &ring).addSprite().size = {0.14f, 0.14f};
+    ring.setActive(false);
+    f.world.create("Fokus").add<FocusRing>().Prsten = &ring;
+    f.show();
+    auto key = [&f](const char* k) {
+        f.world.input().keysReleased.push_back(k);
+        f.frames(1);
+    };
+    const Camera& camera = f.world.camera();
+    auto inView = [&](int n) {
+        float x = f.level(n).position().x;
+        return x > -camera.halfWidth() + 0.7f && x < camera.halfWidth() - 0.7f;  // the whole button
+    };
+    auto ringOn = [&](const GameObject& o) {
+        return f.world.touchRect(o).contains({ring.localPosition.x, ring.localPosition.y});
+    };
+    ASSERT_FALSE(inView(1));  // the map shows level 30
+    key("Tab");
+    EXPECT_TRUE(ringOn(f.level(1)));
+    EXPECT_TRUE(inView(1));
+    for (int n = 2; n <= 30; ++n) {
+        key("Right");
+        EXPECT_TRUE(ringOn(f.level(n))) << n;
+        EXPECT_TRUE(inView(n)) << n;
+    }
+    // Past the last unlocked level the ring goes on to the screen's own button.
+    key("Right");
+    EXPECT_TRUE(ringOn(*f.world.find("BackDugme")));
+    key("Shift+Tab");
+    EXPECT_TRUE(ringOn(f.level(30)));
+    for (int i = 0; i < 18; ++i) key("Left");
+    EXPECT_TRUE(ringOn(f.level(12)));
+    EXPECT_TRUE(inView(12));
+    key("Return");
+    f.frames(2);
+    EXPECT_EQ(f.prefs.getInt(keys::TrenutniNivo), 12);
+    EXPECT_TRUE(f.oblaci->activeSelf());
 }
 
 }  // namespace
