@@ -60,8 +60,10 @@ void AgeGateTipke::moveOnWhenFull() {
     for (size_t i = 0; i < Polja.size(); ++i) {
         const TextField* f = Polja[i] ? Polja[i]->textField() : nullptr;
         if (!f || Polja[i] != focused || !seen) continue;
+        // Its last digit typed just now, as a key or on the pad; a whole date pasted at once
+        // stays where it was put.
         bool filledNow = f->maxLength > 0 && f->text.size() == f->maxLength &&
-                         lengths_[i] < f->maxLength;
+                         lengths_[i] + 1 == f->maxLength;
         if (!filledNow) continue;
         for (size_t j = i + 1; j < Polja.size(); ++j) {
             const TextField* g = Polja[j] ? Polja[j]->textField() : nullptr;

@@ -27,7 +27,7 @@ private:
     GameObject* firstToFill() const;
     // Tab and Shift+Tab: the next or the previous field, round; the first with none in focus.
     void moveFocus(int step);
-    // A field that has just been filled hands the focus on to the next one still to fill.
+    // A field whose last digit was just typed hands the focus on to the next one still to fill.
     void moveOnWhenFull();
     std::vector<size_t> lengths_;  // each field's length as last seen
 };
