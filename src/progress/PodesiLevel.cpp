@@ -64,12 +64,14 @@ void PodesiLevel::PodesiNivo(int stanje, int vrsta, int zvezdice) {
 }
 
 void PodesiLevel::Protresi() {
-    LegacyAnimation* a = gameObject().animation();
-    LegacyAnimation::ClipState* clip = a ? a->state(kProtresi) : nullptr;
-    if (!clip) return;
-    clip->normalizedTime = 0.0f;
-    clip->speed = 1.0f;
-    a->play(kProtresi);
+    for (GameObject* o : {&gameObject(), Katanci[0], Katanci[1]}) {
+        LegacyAnimation* a = o ? o->animation() : nullptr;
+        LegacyAnimation::ClipState* clip = a ? a->state(kProtresi) : nullptr;
+        if (!clip) continue;
+        clip->normalizedTime = 0.0f;
+        clip->speed = 1.0f;
+        a->play(kProtresi);
+    }
 }
 
 }  // namespace zb

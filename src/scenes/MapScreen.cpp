@@ -59,16 +59,25 @@ std::shared_ptr<AnimatorController> pulseController() {
     return c;
 }
 
-// A locked level's "no": the button sways from side to side and tilts with it, settling in
-// under half a second.
+// A locked level's "no": the button shakes its head from side to side, settling in under
+// half a second. Sideways only: its parts turn each about their own centre, not as one.
 Clip protresanje() {
     Clip c;
     c.name = PodesiLevel::kProtresi;
     c.duration = 0.45f;
-    c.track(Clip::Channel::OffsetX, {{0, 0}, {0.06f, -0.14f}, {0.15f, 0.14f}, {0.24f, -0.11f},
-                                     {0.33f, 0.07f}, {0.45f, 0}});
-    c.track(Clip::Channel::Rotation, {{0, 0}, {0.06f, 7}, {0.15f, -7}, {0.24f, 5}, {0.33f, -3},
-                                      {0.45f, 0}});
+    c.track(Clip::Channel::OffsetX, {{0, 0}, {0.06f, -0.2f}, {0.15f, 0.2f}, {0.24f, -0.15f},
+                                     {0.33f, 0.09f}, {0.45f, 0}});
+    return c;
+}
+
+// And its padlock grows and wiggles about its shackle's middle meanwhile.
+Clip klimanjeKatanca() {
+    Clip c;
+    c.name = PodesiLevel::kProtresi;
+    c.duration = 0.45f;
+    c.track(Clip::Channel::Scale, {{0, 1}, {0.1f, 1.45f}, {0.35f, 1.3f}, {0.45f, 1}});
+    c.track(Clip::Channel::Rotation, {{0, 0}, {0.06f, 16}, {0.15f, -16}, {0.24f, 12},
+                                      {0.33f, -7}, {0.45f, 0}});
     return c;
 }
 
@@ -127,12 +136,15 @@ GameObject& buildLevel(World& world, GameObject& holder, int nivo,
                              .color = kDim,
                              .kind = Sprite::Shape::Ellipse,
                              .layer = kDimLayer});
-        build::picture(world, {.name = "Katanac",
-                               .parent = p,
-                               .position = {radius * 0.85f, -podY - radius * 0.95f, 0},
-                               .path = "art/map/padlock",
-                               .layer = kLockLayer,
-                               .scale = 0.72f});
+        GameObject& katanac =
+            build::picture(world, {.name = "Katanac",
+                                   .parent = p,
+                                   .position = {radius * 0.85f, -podY - radius * 0.95f, 0},
+                                   .path = "art/map/padlock",
+                                   .layer = kLockLayer,
+                                   .scale = 0.72f});
+        katanac.addAnimation().add(klimanjeKatanca());
+        look.Katanci[static_cast<size_t>(k)] = &katanac;
     }
     // A cleared level shows the stars it could still earn as empty ones.
     const float starRim = -radius + 0.04f;

@@ -387,6 +387,10 @@ TEST(MapaSve, ALockedLevelShakesAtATapAndAnOpenOneDoesNot) {
     EXPECT_TRUE(shaking(4));
     f.frames(3);
     EXPECT_NE(f.level(4).animation()->pose().offset.x, 0.0f);
+    // Its padlock wiggles, bigger for a moment.
+    const Pose lock = f.look(4).Katanci[0]->animation()->pose();
+    EXPECT_NE(lock.rotation, 0.0f);
+    EXPECT_GT(lock.scale.x, 1.1f);
     f.seconds(0.5);
     EXPECT_FALSE(shaking(4));
     EXPECT_FLOAT_EQ(f.level(4).animation()->pose().offset.x, 0.0f);  // settled where it was
