@@ -56,7 +56,8 @@ std::vector<FocusStrip*> FocusRing::strips() const {
     return out;
 }
 
-FocusStrip* FocusRing::stripOf(const GameObject& button, const std::vector<FocusStrip*>& all) const {
+FocusStrip* FocusRing::stripOf(const GameObject& button,
+                               const std::vector<FocusStrip*>& all) const {
     for (FocusStrip* s : all)
         if (below(button, s->focusStripRoot())) return s;
     return nullptr;
@@ -142,10 +143,14 @@ void FocusRing::frame() {
     bool tab = !fields && input.keyReleased("Tab");
     bool backTab = !fields && input.keyReleased("Shift+Tab");
     Vec2 arrow{0, 0};
-    if (input.keyReleased("Right")) arrow = {1, 0};
-    else if (input.keyReleased("Left")) arrow = {-1, 0};
-    else if (input.keyReleased("Up")) arrow = {0, 1};
-    else if (input.keyReleased("Down")) arrow = {0, -1};
+    if (input.keyReleased("Right"))
+        arrow = {1, 0};
+    else if (input.keyReleased("Left"))
+        arrow = {-1, 0};
+    else if (input.keyReleased("Up"))
+        arrow = {0, 1};
+    else if (input.keyReleased("Down"))
+        arrow = {0, -1};
     bool onwards = arrow.x > 0 || arrow.y < 0;
     bool moves = tab || backTab || arrow.x != 0 || arrow.y != 0;
     bool press = input.keyReleased("Return") || input.keyReleased("Keypad Enter") ||

@@ -9,7 +9,7 @@ class GameObject;
 // ring walks them in the strip's order, off-screen ones included, and asks the screen to
 // scroll the one it moves to into view.
 class FocusStrip {
-public:
+  public:
     // Buttons below this object belong to the strip: the ring reaches them only through it.
     virtual const GameObject* focusStripRoot() const = 0;
     // The strip's buttons a key may reach, in order along the strip.
@@ -17,7 +17,7 @@ public:
     // Scrolls so that `button` lies well inside the view.
     virtual void bringIntoView(const GameObject& button) = 0;
 
-protected:
+  protected:
     ~FocusStrip() = default;
 };
 

@@ -28,8 +28,7 @@ void AgeGateTipke::frame() {
     runTouchLoop();
     moveOnWhenFull();
     // On a keyboard, Enter confirms like the button.
-    if (Ekran && input.keyReleased("Return") && Ekran->isActiveAndEnabled())
-        Ekran->ButtonClicked();
+    if (Ekran && input.keyReleased("Return") && Ekran->isActiveAndEnabled()) Ekran->ButtonClicked();
     showFields();
 }
 
@@ -62,8 +61,8 @@ void AgeGateTipke::moveOnWhenFull() {
         if (!f || Polja[i] != focused || !seen) continue;
         // Its last digit typed just now, as a key or on the pad; a whole date pasted at once
         // stays where it was put.
-        bool filledNow = f->maxLength > 0 && f->text.size() == f->maxLength &&
-                         lengths_[i] + 1 == f->maxLength;
+        bool filledNow =
+            f->maxLength > 0 && f->text.size() == f->maxLength && lengths_[i] + 1 == f->maxLength;
         if (!filledNow) continue;
         for (size_t j = i + 1; j < Polja.size(); ++j) {
             const TextField* g = Polja[j] ? Polja[j]->textField() : nullptr;
@@ -75,7 +74,8 @@ void AgeGateTipke::moveOnWhenFull() {
         break;
     }
     lengths_.clear();
-    for (GameObject* o : Polja) lengths_.push_back(o && o->textField() ? o->textField()->text.size() : 0);
+    for (GameObject* o : Polja)
+        lengths_.push_back(o && o->textField() ? o->textField()->text.size() : 0);
 }
 
 // Each field shows what was typed; the one taking input has a thick blue edge.

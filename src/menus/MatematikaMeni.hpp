@@ -17,7 +17,7 @@ class MatematikaMeni : public TouchScreen {
     std::array<GameObject*, 3> MnozenjeRadioB{};
     std::array<GameObject*, 3> DeljenjeRadioB{};
     std::array<GameObject*, 4> Zatamni{};  // darkening overlay of each operation while it is off
-    GameObject* PorukaPoslednja = nullptr;  // the line saying why the last one on stays on
+    GameObject* PorukaPoslednja = nullptr;          // the line saying why the last one on stays on
     static constexpr double kTrajanjePoruke = 3.0;  // seconds that line stays
     bool PoceoSabiranje = false;           // a knob is held by the finger
     GameObject* KontrolaMenijaGame = nullptr;

@@ -64,8 +64,8 @@ void SettingsMeni::prikaziDostignute() {
         if (!DostignutiNivoi[static_cast<size_t>(i)]) continue;
         // After the last level is won a tier stands unlocked up to 61; one never stored still
         // has its first level open, as the map shows it.
-        int nivo = std::clamp(prefs::readInt(prefs(), keys::OtkljucanoDo(i + 1), log()), 1,
-                              keys::kLevels);
+        int nivo =
+            std::clamp(prefs::readInt(prefs(), keys::OtkljucanoDo(i + 1), log()), 1, keys::kLevels);
         DostignutiNivoi[static_cast<size_t>(i)]->text =
             std::to_string(nivo) + "/" + std::to_string(keys::kLevels);
     }

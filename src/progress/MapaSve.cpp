@@ -25,7 +25,8 @@ void MapaSve::enabled() {
     tezina = prefs::readInt(prefs(), keys::Tezina, log());
     OtkljucanoDo = prefs::readInt(prefs(), keys::OtkljucanoDo(tezina), log());
     for (size_t t = 0; t < TezinaNazivi.size(); ++t)
-        if (TezinaNazivi[t]) TezinaNazivi[t]->setActive(static_cast<int>(t) == keys::tierIndex(tezina));
+        if (TezinaNazivi[t])
+            TezinaNazivi[t]->setActive(static_cast<int>(t) == keys::tierIndex(tezina));
     podesiNivoe();
     ProsecneBrzine.fill(0.0f);
     podesiGranice();

@@ -126,13 +126,20 @@ GameObject& buildPauza(World& world, GameObject& oblaci) {
                          .cornerRadius = 0.4f,
                          .outlineColor = kInk,
                          .outlineWidth = 0.055f});
-    build::picture(world, {.name = "Sat", .parent = &sat, .position = {-1.45f, 0.02f, 0},
-                           .path = "art/ui/clock", .layer = layers::Screen, .order = 5,
+    build::picture(world, {.name = "Sat",
+                           .parent = &sat,
+                           .position = {-1.45f, 0.02f, 0},
+                           .path = "art/ui/clock",
+                           .layer = layers::Screen,
+                           .order = 5,
                            .scale = 0.46f});
-    GameObject& satTekst =
-        build::label(world, {.name = "SatPauzaTekst", .parent = &sat, .position = {0.55f, 0, 0},
-                             .text = "00:00:00", .layer = layers::Screen, .order = 4,
-                             .font = fonts::Bold});
+    GameObject& satTekst = build::label(world, {.name = "SatPauzaTekst",
+                                                .parent = &sat,
+                                                .position = {0.55f, 0, 0},
+                                                .text = "00:00:00",
+                                                .layer = layers::Screen,
+                                                .order = 4,
+                                                .font = fonts::Bold});
     sat.setActive(false);
     skripta.Sat = &sat;
     skripta.SatTekst = satTekst.label();

@@ -65,8 +65,8 @@ Clip protresanje() {
     Clip c;
     c.name = PodesiLevel::kProtresi;
     c.duration = 0.45f;
-    c.track(Clip::Channel::OffsetX, {{0, 0}, {0.06f, -0.2f}, {0.15f, 0.2f}, {0.24f, -0.15f},
-                                     {0.33f, 0.09f}, {0.45f, 0}});
+    c.track(Clip::Channel::OffsetX,
+            {{0, 0}, {0.06f, -0.2f}, {0.15f, 0.2f}, {0.24f, -0.15f}, {0.33f, 0.09f}, {0.45f, 0}});
     return c;
 }
 
@@ -76,8 +76,8 @@ Clip klimanjeKatanca() {
     c.name = PodesiLevel::kProtresi;
     c.duration = 0.45f;
     c.track(Clip::Channel::Scale, {{0, 1}, {0.1f, 1.45f}, {0.35f, 1.3f}, {0.45f, 1}});
-    c.track(Clip::Channel::Rotation, {{0, 0}, {0.06f, 16}, {0.15f, -16}, {0.24f, 12},
-                                      {0.33f, -7}, {0.45f, 0}});
+    c.track(Clip::Channel::Rotation,
+            {{0, 0}, {0.06f, 16}, {0.15f, -16}, {0.24f, 12}, {0.33f, -7}, {0.45f, 0}});
     return c;
 }
 

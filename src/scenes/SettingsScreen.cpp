@@ -46,8 +46,8 @@ GameObject& tier(World& world, const char* name, GameObject& parent, float x,
     }
     float textX = left + 0.5f * static_cast<float>(stars) + 0.1f;
     float middle = (textX + size.x / 2 - 0.2f) / 2;
-    GameObject& natpis = build::label(world, "Natpis", &b, {middle, 0.17f, 0}, word, 0.58f,
-                                      build::kInk, L);
+    GameObject& natpis =
+        build::label(world, "Natpis", &b, {middle, 0.17f, 0}, word, 0.58f, build::kInk, L);
     natpis.label()->font = look::kBold;
     natpis.label()->order = 4;
     // How far the tier has come, in digits every language reads: the level reached of 60.

@@ -151,8 +151,8 @@ TEST(FocusRing, ShiftTabGoesBackAndArrowsGoToTheNearestButtonTheirWay) {
     for (const Step& s : {Step{"Tab", "A"}, Step{"Tab", "B"}, Step{"Shift+Tab", "A"},
                           Step{"Shift+Tab", "E"},  // round to the last
                           Step{"Up", "C"},         // straight up is nothing; up and left is C
-                          Step{"Left", "B"}, Step{"Down", "D"}, Step{"Right", "E"},
-                          Step{"Up", "C"}, Step{"Right", "E"},  // the one right and below
+                          Step{"Left", "B"}, Step{"Down", "D"}, Step{"Right", "E"}, Step{"Up", "C"},
+                          Step{"Right", "E"},  // the one right and below
                           Step{"Left", "D"}, Step{"Left", "A"},
                           Step{"Left", "E"}}) {  // nothing left of A: round, as Shift+Tab
         release(f.t, s.key, 1);

@@ -382,7 +382,9 @@ TEST(MapaSve, TheMouseWheelFlicksTheMapAsADragWouldWithinItsLimits) {
 TEST(MapaSve, ALockedLevelShakesAtATapAndAnOpenOneDoesNot) {
     MapFixture f(1, 3);
     f.show();
-    auto shaking = [&f](int n) { return f.level(n).animation()->isPlaying(PodesiLevel::kProtresi); };
+    auto shaking = [&f](int n) {
+        return f.level(n).animation()->isPlaying(PodesiLevel::kProtresi);
+    };
     f.tap(f.level(4));
     EXPECT_TRUE(shaking(4));
     f.frames(3);
