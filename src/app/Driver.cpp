@@ -271,7 +271,13 @@ std::span<const Driver::Verb> Driver::verbs() {
          "presses the back key (Escape)"},
         {"key", "K", 1, 1,
          [](Driver& d, C c) {
-             // Key names are the platform's, as the window reports released keys.
+             // Key names are the platform's, as the window reports released keys; Tab with
+             // Shift held comes as "Shift+Tab".
+             if (c.args[0] == "Shift+Tab") {
+                 d.game_.world().input().keysReleased.push_back(c.args[0]);
+                 d.frames(1);
+                 return kPassed;
+             }
              SDL_Keycode code = SDL_GetKeyFromName(c.args[0].c_str());
              std::string key = code == SDLK_UNKNOWN ? "" : SDL_GetKeyName(code);
              if (key.empty()) return d.bad(c, "no key named '" + c.args[0] + "'");
@@ -279,7 +285,7 @@ std::span<const Driver::Verb> Driver::verbs() {
              d.frames(1);
              return kPassed;
          },
-         "releases keyboard key K (a key name such as F12 or S)"},
+         "releases keyboard key K (a key name such as F12 or S; Shift+Tab)"},
         {"type", "NAME TEXT", 2, 2,
          [](Driver& d, C c) {
              GameObject* o = d.game_.world().find(c.args[0]);

@@ -53,6 +53,7 @@ void oznaci(std::array<GameObject*, N>& marks, int opcija) {
 }  // namespace
 
 void MatematikaMeni::enabled() {
+    pokaziPoruku(false);
     SliderSabiranje = SliderOduzimanje;
     ProveriStanje();
 }
@@ -203,8 +204,16 @@ void MatematikaMeni::zavrsiKlizac() {
     kliknuto = pushteno = false;
 }
 
+void MatematikaMeni::pokaziPoruku(bool shown) {
+    if (!PorukaPoslednja) return;
+    PorukaPoslednja->setActive(shown);
+    if (shown) porukaDo_ = time() + kTrajanjePoruke;
+}
+
 void MatematikaMeni::frame() {
     Input& input = world().input();
+    if (PorukaPoslednja && PorukaPoslednja->activeSelf() && time() >= porukaDo_)
+        pokaziPoruku(false);
     if (input.takeBackReleased()) {
         izadji("0");
         return;
@@ -217,7 +226,9 @@ void MatematikaMeni::frame() {
         } else if (oper >= 0) {
             int ukljucenih = sabiranje + oduzimanje + mnozenje + deljenje;
             bool on = *flag(oper);
-            // The last operation that is on stays on: touching its switch does nothing.
+            // The last operation that is on stays on: touching its switch moves nothing and
+            // only says why.
+            if (on && ukljucenih <= 1) pokaziPoruku(true);
             if ((!on || ukljucenih > 1) && knob(oper)) {
                 zavrsiKlizac();
                 SliderSabiranje = knob(oper);

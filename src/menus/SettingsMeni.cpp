@@ -1,5 +1,7 @@
 #include "menus/SettingsMeni.hpp"
 
+#include <algorithm>
+
 #include "audio/SkriptaZvuci1.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Label.hpp"
@@ -54,6 +56,19 @@ void SettingsMeni::enabled() {
     if (DisableIkonice[1]) DisableIkonice[1]->setActive(!Zvuci);
     int t = prefs::readInt(prefs(), keys::Tezina, log());
     if (t >= 1 && t <= 3) oznaciTezinu(t);
+    prikaziDostignute();
+}
+
+void SettingsMeni::prikaziDostignute() {
+    for (int i = 0; i < keys::kTiers; ++i) {
+        if (!DostignutiNivoi[static_cast<size_t>(i)]) continue;
+        // After the last level is won a tier stands unlocked up to 61; one never stored still
+        // has its first level open, as the map shows it.
+        int nivo =
+            std::clamp(prefs::readInt(prefs(), keys::OtkljucanoDo(i + 1), log()), 1, keys::kLevels);
+        DostignutiNivoi[static_cast<size_t>(i)]->text =
+            std::to_string(nivo) + "/" + std::to_string(keys::kLevels);
+    }
 }
 
 void SettingsMeni::frame() {

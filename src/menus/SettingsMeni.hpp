@@ -20,6 +20,7 @@ public:
 
     // Set with the scene.
     std::array<GameObject*, 3> TezinaDugmici{};   // the marks of Easy, Normal, Hard
+    std::array<Label*, 3> DostignutiNivoi{};      // on each tier's button: its level reached of 60
     std::array<GameObject*, 2> DisableIkonice{};  // music off, sounds off
     GameObject* KontrolaMenija = nullptr;         // the object carrying `KontrolaSve`
     std::array<GameObject*, JezikTabela::kBroj> IkoniceJezici{};  // one flag per language
@@ -54,6 +55,7 @@ protected:
 private:
     void prikaziJezik(int shown);
     void oznaciTezinu(int tezina);
+    void prikaziDostignute();
     void nazad();
 };
 

@@ -24,6 +24,9 @@ constexpr int kZvukZakljucan = 14;
 void MapaSve::enabled() {
     tezina = prefs::readInt(prefs(), keys::Tezina, log());
     OtkljucanoDo = prefs::readInt(prefs(), keys::OtkljucanoDo(tezina), log());
+    for (size_t t = 0; t < TezinaNazivi.size(); ++t)
+        if (TezinaNazivi[t])
+            TezinaNazivi[t]->setActive(static_cast<int>(t) == keys::tierIndex(tezina));
     podesiNivoe();
     ProsecneBrzine.fill(0.0f);
     podesiGranice();
@@ -146,10 +149,39 @@ void MapaSve::buttonReleased(const std::string& name) {
     }
 }
 
+std::vector<GameObject*> MapaSve::focusStripButtons() const {
+    std::vector<GameObject*> out;
+    if (!LevelHolder) return out;
+    const auto& dugmad = LevelHolder->children();
+    for (size_t i = 0; i < dugmad.size() && static_cast<int>(i) < OtkljucanoDo; ++i)
+        out.push_back(dugmad[i]);
+    return out;
+}
+
+void MapaSve::bringIntoView(const GameObject& button) {
+    if (!MapaCela) return;
+    const Camera& camera = world().camera();
+    // The level stands at least this far inside the view's edges once the map has moved.
+    constexpr float kRub = 2.5f;
+    float x = button.position().x;
+    float levo = camera.position.x - camera.halfWidth() + kRub;
+    float desno = camera.position.x + camera.halfWidth() - kRub;
+    float pomak = x < levo ? levo - x : x > desno ? desno - x : 0.0f;
+    float& mapa = MapaCela->localPosition.x;
+    mapa = std::clamp(mapa + pomak, GranicaLevo, GranicaDesno);
+    // A glide under way would carry the level off again.
+    Pozicija = mapa;
+    MouseSpeed = 0.0f;
+    ZavrshiScrollBool = false;
+}
+
 void MapaSve::UcitajNivo(int Nivo) {
     if (leavingThroughClouds(Oblaci)) return;  // a level is already on its way
     if (OtkljucanoDo < Nivo) {
         send(names::HolderZvuci, sounds::PustiZvukDugme, kZvukZakljucan);
+        // The sound alone says nothing on a muted tablet: the button shakes as well.
+        if (LevelHolder && Nivo >= 1 && static_cast<size_t>(Nivo) <= LevelHolder->children().size())
+            LevelHolder->children()[static_cast<size_t>(Nivo - 1)]->send(PodesiLevel::kProtresi);
         return;
     }
     send(names::HolderZvuci, sounds::PustiZvukDugme, sounds::Click);

@@ -1,5 +1,6 @@
 #include "scenes/MenuLanguage.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -110,6 +111,10 @@ const Extra kExtras[] = {
     {{"MapaEkran", {"NaslovTekst"}}, texts::MapaNaslov},
     {{"QuitEkran", {"QuitKartica", "QuitTekst"}}, texts::KrajPitanje},
     {{"NapomenaCuvanje", {"NapomenaTekst"}}, NapomenaCuvanje::kPozicija},
+    {{"MatematikaEkran", {"PorukaPoslednja", "PorukaTekst"}}, texts::JednaOstaje},
+    {{"MapaEkran", {"TezinaMapa", "TezinaMapa1", "TezinaMapaTekst"}}, texts::TezinaLako},
+    {{"MapaEkran", {"TezinaMapa", "TezinaMapa2", "TezinaMapaTekst"}}, texts::TezinaNormalno},
+    {{"MapaEkran", {"TezinaMapa", "TezinaMapa3", "TezinaMapaTekst"}}, texts::TezinaTesko},
 };
 const Copy kCopies[] = {
     {{"EducatorsEkran", {"DesnaPolovina", "Naslovi", "TacnoTekst"}}, 22},
@@ -161,6 +166,21 @@ void buildMenuLanguage(World& world, GameObject& binder) {
                     for (GameObject* half : holder->children())
                         for (GameObject* o : half->children())
                             if (Label* l = o->label()) l->fit = {1.0f, 0.6f};
+
+    // A tier button's word keeps to its upper part, over the level reached.
+    for (const char* dugme : {"1EasyDugme", "2NormalDugme", "3HardDugme"})
+        if (GameObject* b = below(language::root(world, "SettingsEkran"), {dugme}))
+            for (GameObject* c : b->children())
+                if (Label* l = c->label(); l && c->name() != "DostignutoTekst")
+                    l->fit.y = std::min(l->fit.y, 0.72f);
+    // The tier's word on the map keeps to the pill beside its stars, on one line.
+    for (const char* naziv : {"TezinaMapa1", "TezinaMapa2", "TezinaMapa3"})
+        if (GameObject* o = below(language::root(world, "MapaEkran"), {"TezinaMapa", naziv}))
+            for (GameObject* c : o->children())
+                if (Label* l = c->label(); l && l->maxWidth > 0) {
+                    l->fit = {l->maxWidth, 0.8f};
+                    l->maxWidth = 0;
+                }
 
     auto& parser = binder.add<XMLParser>();
     language::wire(parser, sets);

@@ -45,10 +45,16 @@ GameObject& tier(World& world, const char* name, GameObject& parent, float x,
         s.sprite()->order = 5 + i;
     }
     float textX = left + 0.5f * static_cast<float>(stars) + 0.1f;
-    GameObject& natpis = build::label(world, "Natpis", &b, {(textX + size.x / 2 - 0.2f) / 2, 0, 0},
-                                      word, 0.58f, build::kInk, L);
+    float middle = (textX + size.x / 2 - 0.2f) / 2;
+    GameObject& natpis =
+        build::label(world, "Natpis", &b, {middle, 0.17f, 0}, word, 0.58f, build::kInk, L);
     natpis.label()->font = look::kBold;
     natpis.label()->order = 4;
+    // How far the tier has come, in digits every language reads: the level reached of 60.
+    GameObject& nivoi = build::label(world, "DostignutoTekst", &b, {middle, -0.38f, 0}, "1/60",
+                                     0.36f, build::kInk, L);
+    nivoi.label()->order = 4;
+    nivoi.label()->color.a = 200;
     return b;
 }
 
@@ -77,6 +83,9 @@ GameObject& buildSettingsScreen(World& world, const MenuParts& parts) {
         tier(world, "2NormalDugme", screen, 0, en[texts::Normalno], Palette::blue, 2);
     GameObject& hard =
         tier(world, "3HardDugme", screen, 4.85f, en[texts::Tesko], Palette::orange, 3);
+    meni.DostignutiNivoi = {easy.child("DostignutoTekst")->label(),
+                            normal.child("DostignutoTekst")->label(),
+                            hard.child("DostignutoTekst")->label()};
     meni.TezinaDugmici = {&mark(world, easy, {4.3f, 1.5f}), &mark(world, normal, {4.3f, 1.5f}),
                           &mark(world, hard, {4.3f, 1.5f})};
     // The Normal mark until the store says otherwise.

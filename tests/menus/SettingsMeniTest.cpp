@@ -134,6 +134,24 @@ TEST(SettingsMeni, EachTierButtonStoresAtOnceWithExactlyOneMark) {
     EXPECT_TRUE(s.states().empty());
 }
 
+TEST(SettingsMeni, EachTierButtonShowsTheLevelReachedInThatTier) {
+    Settings s;
+    s.t.prefs.setInt(keys::OtkljucanoDo(1), 13);
+    s.t.prefs.setInt(keys::OtkljucanoDo(3), 61);  // every level won
+    s.show();
+    auto reached = [&s](const char* button) {
+        return s.object(button).child("DostignutoTekst")->label()->text;
+    };
+    EXPECT_EQ(reached("1EasyDugme"), "13/60");
+    EXPECT_EQ(reached("2NormalDugme"), "1/60");  // nothing stored: the first level
+    EXPECT_EQ(reached("3HardDugme"), "60/60");
+    // Each showing reads the store again.
+    s.screen->setActive(false);
+    s.t.prefs.setInt(keys::OtkljucanoDo(2), 7);
+    s.show();
+    EXPECT_EQ(reached("2NormalDugme"), "7/60");
+}
+
 TEST(SettingsMeni, SwitchesChangeAtOnceButReachTheStoreOnlyOnLeaving) {
     for (bool byBackKey : {false, true}) {
         Settings s;

@@ -167,6 +167,8 @@ void SdlPlatform::handle(const SDL_Event& e, Input& input, Events& events) {
         case SDL_KEYUP:
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
                 input.backReleased = true;
+            else if (e.key.keysym.sym == SDLK_TAB && (e.key.keysym.mod & KMOD_SHIFT))
+                input.keysReleased.push_back("Shift+Tab");  // the ring and the fields go back
             else
                 input.keysReleased.push_back(SDL_GetKeyName(e.key.keysym.sym));
             events.input = true;
