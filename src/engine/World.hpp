@@ -51,6 +51,11 @@ public:
     const Camera& camera() const { return camera_; }
     Input& input() { return input_; }
     const Input& input() const { return input_; }
+    // Which touch the primary pointer is on: each touch begin counts one up, so a behaviour can
+    // tell the touch it saw begin from a later one.
+    std::uint64_t touchNumber() const { return touchNumber_; }
+    // The farthest the pointer has gone, in pixels, from where the current touch began.
+    float touchTravel() const { return touchTravel_; }
 
     // Objects.
     GameObject& create(const std::string& name, GameObject* parent = nullptr);
@@ -133,6 +138,7 @@ public:
 private:
     void runHooksOnActivation(GameObject& object);
     void runHooksOnDeactivation(GameObject& object);
+    void noteTouch();
     void routeTextInput();
     void runStarts();
     void runFrames();
@@ -148,6 +154,9 @@ private:
     Scheduler scheduler_;
     Camera camera_;
     Input input_;
+    std::uint64_t touchNumber_ = 0;
+    Vec2 touchStart_;
+    float touchTravel_ = 0.0f;
     SceneBuilder builder_;
     std::function<std::int64_t()> wallClock_;
     ScreenCapture capture_;
