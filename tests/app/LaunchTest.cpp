@@ -72,7 +72,8 @@ TEST(Launch, TheDateOfBirthStaysOutOfTheLogAndANormalSessionIsQuiet) {
                              "tap BackDugme\ntap HeroesDugme\ntap Devojka\nwait 0.5\n"
                              "tap ChooseDugme\ntap BackDugme\ntap PlayDugme\ntap MatNextDugme\n"
                              "drag 1700 540 900 540 0.3\nwait 2\nback\nback\n"
-                             "load-scene 2\nanswer right\nanswer wrong\nscreenshot shot.png\n";
+                             "load-scene 2\nanswer right\nanswer wrong\nscreenshot "
+                          << (dir / "shot.png").string() << "\n";
     std::string cmd = std::string(ZBIRKO_BINARY) + " --headless --data-dir " + data.string() +
                       " --script " + script.string() + " >" + (dir / "out").string() + " 2>" +
                       (dir / "err").string();
