@@ -426,9 +426,15 @@ GameObject* World::raycast(Vec2 screenPoint, float maxDistance) const {
     return best;
 }
 
-bool World::openUrl(const std::string& url) const {
+bool World::openUrl(const std::string& url) {
     log().info("open url: " + url);
-    return urlOpener_ ? urlOpener_(url) : false;
+    urlStarted_ = urlOpener_ ? urlOpener_(url) : false;
+    return urlStarted_;
+}
+
+World::UrlOpening World::urlOpening() const {
+    if (!urlStarted_) return UrlOpening::Failed;
+    return urlProgress_ ? urlProgress_() : UrlOpening::Opened;
 }
 
 }  // namespace zb

@@ -94,9 +94,17 @@ public:
     HostActivity& host() const { return *host_; }
     void setHost(HostActivity* host) { host_ = host ? host : &noHost_; }
     // Opens an address in the system's browser. Without an opener (tests, headless runs) the
-    // address is only logged, so a test can see what would have been opened.
-    void setUrlOpener(std::function<bool(const std::string&)> opener) { urlOpener_ = std::move(opener); }
-    bool openUrl(const std::string& url) const;
+    // address is only logged, so a test can see what would have been opened. The opener says
+    // whether it could start; `progress`, when given, tells later whether the browser came up.
+    enum class UrlOpening { Pending, Opened, Failed };
+    void setUrlOpener(std::function<bool(const std::string&)> opener,
+                      std::function<UrlOpening()> progress = {}) {
+        urlOpener_ = std::move(opener);
+        urlProgress_ = std::move(progress);
+    }
+    bool openUrl(const std::string& url);
+    // How the last openUrl went, as far as is known yet.
+    UrlOpening urlOpening() const;
 
     // Frames per second the game asks for; 0 = the platform's own rate. The app treats it as
     // a cap: it never runs faster, and with vsync the display's rate rules.
@@ -162,6 +170,8 @@ private:
     ScreenCapture capture_;
     std::string dataFolder_;
     std::function<bool(const std::string&)> urlOpener_;
+    std::function<UrlOpening()> urlProgress_;
+    bool urlStarted_ = false;
     NoHostActivity noHost_;
     HostActivity* host_ = &noHost_;
     std::vector<std::unique_ptr<GameObject>> objects_;

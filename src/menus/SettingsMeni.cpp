@@ -54,10 +54,32 @@ void SettingsMeni::enabled() {
     if (DisableIkonice[1]) DisableIkonice[1]->setActive(!Zvuci);
     int t = prefs::readInt(prefs(), keys::Tezina, log());
     if (t >= 1 && t <= 3) oznaciTezinu(t);
+    prikaziNapomenu(nullptr);
+}
+
+void SettingsMeni::disabled() {
+    cekaBrowser_ = false;
 }
 
 void SettingsMeni::frame() {
     runTouchLoopOrBack([this] { nazad(); });
+    if (cekaBrowser_) {
+        World::UrlOpening how = world().urlOpening();
+        if (how != World::UrlOpening::Pending) {
+            cekaBrowser_ = false;
+            prikaziNapomenu(how == World::UrlOpening::Opened ? NapomenaOtvorena
+                                                             : NapomenaNeotvorena);
+            napomenaDo_ = time() + kNapomenaSekundi;
+        }
+    } else if (napomenaDo_ > 0 && time() >= napomenaDo_) {
+        prikaziNapomenu(nullptr);
+    }
+}
+
+void SettingsMeni::prikaziNapomenu(GameObject* napomena) {
+    if (NapomenaOtvorena) NapomenaOtvorena->setActive(napomena == NapomenaOtvorena);
+    if (NapomenaNeotvorena) NapomenaNeotvorena->setActive(napomena == NapomenaNeotvorena);
+    if (!napomena) napomenaDo_ = 0;
 }
 
 void SettingsMeni::buttonReleased(const std::string& name) {
@@ -113,7 +135,9 @@ void SettingsMeni::PromeniZvuke() {
 }
 
 void SettingsMeni::OtvoriPrivatnost() {
+    prikaziNapomenu(nullptr);
     world().openUrl(adresaPrivatnosti(world().resources().root(), Session::current().privacyUrl));
+    cekaBrowser_ = true;
 }
 
 std::string SettingsMeni::adresaPrivatnosti(const std::string& resourceRoot,
@@ -122,7 +146,7 @@ std::string SettingsMeni::adresaPrivatnosti(const std::string& resourceRoot,
     std::string root = resourceRoot;
     while (!root.empty() && root.back() == '/') root.pop_back();
     if (root.empty() || root.front() != '/') root.insert(root.begin(), '/');
-    return "file://" + kodirajPutanju(root + kPutanjaPrivatnosti);
+    return "file://" + kodirajPutanju(root + kPutanjaPrivatnosti + kStranaPrivatnosti);
 }
 
 void SettingsMeni::prikaziJezik(int shown) {

@@ -7,6 +7,7 @@
 #include "engine/Log.hpp"
 #include "localization/XMLParser.hpp"
 #include "menus/NapomenaCuvanje.hpp"
+#include "menus/SettingsMeni.hpp"
 #include "scenes/LanguageLabels.hpp"
 #include "scenes/MenuTexts.hpp"
 
@@ -110,6 +111,8 @@ const Extra kExtras[] = {
     {{"MapaEkran", {"NaslovTekst"}}, texts::MapaNaslov},
     {{"QuitEkran", {"QuitKartica", "QuitTekst"}}, texts::KrajPitanje},
     {{"NapomenaCuvanje", {"NapomenaTekst"}}, NapomenaCuvanje::kPozicija},
+    {{"SettingsEkran", {"NapomenaOtvorena", "NapomenaTekst"}}, SettingsMeni::kOtvorenaPozicija},
+    {{"SettingsEkran", {"NapomenaNeotvorena", "NapomenaTekst"}}, SettingsMeni::kNeotvorenaPozicija},
 };
 const Copy kCopies[] = {
     {{"EducatorsEkran", {"DesnaPolovina", "Naslovi", "TacnoTekst"}}, 22},
@@ -161,6 +164,12 @@ void buildMenuLanguage(World& world, GameObject& binder) {
                     for (GameObject* half : holder->children())
                         for (GameObject* o : half->children())
                             if (Label* l = o->label()) l->fit = {1.0f, 0.6f};
+
+    // The privacy notes keep to the room between the two bottom buttons, in two lines at most.
+    for (const char* note : {"NapomenaOtvorena", "NapomenaNeotvorena"})
+        if (GameObject* holder = below(language::root(world, "SettingsEkran"), {note}))
+            for (GameObject* o : holder->children())
+                if (Label* l = o->label()) l->fit = {6.6f, 0.95f};
 
     auto& parser = binder.add<XMLParser>();
     language::wire(parser, sets);

@@ -450,7 +450,7 @@ TEST(XMLContinue, BindsPosition28WhenFirstShownAndLogsIt) {
 TEST(EngleskiInterfejs, IsTheEnglishFileAsBuilt) {
     EXPECT_EQ(engleskiInterfejs(), fileTexts("Engleski"));
     EXPECT_EQ(engleski(0), "Play");
-    EXPECT_EQ(engleski(88), "");
+    EXPECT_EQ(engleski(90), "");
     EXPECT_EQ(engleski(-1), "");
 }
 
