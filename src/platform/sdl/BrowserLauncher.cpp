@@ -59,7 +59,7 @@ World::UrlOpening BrowserLauncher::progress() {
     int status = 0;
     pid_t done = ::waitpid(static_cast<pid_t>(pid_), &status, WNOHANG);
     if (done == 0) {
-        if (outcome_ == World::UrlOpening::Pending && now() - started_ >= kPatienceSeconds)
+        if (outcome_ == World::UrlOpening::Pending && now() - started_ >= patience_)
             outcome_ = World::UrlOpening::Opened;
         return outcome_;
     }

@@ -12,7 +12,8 @@ class Log;
 // nowhere: the game's terminal stays quiet.
 class BrowserLauncher {
 public:
-    explicit BrowserLauncher(Log& log) : log_(log) {}
+    explicit BrowserLauncher(Log& log, double patienceSeconds = kPatienceSeconds)
+        : log_(log), patience_(patienceSeconds) {}
     ~BrowserLauncher();
     BrowserLauncher(const BrowserLauncher&) = delete;
     BrowserLauncher& operator=(const BrowserLauncher&) = delete;
@@ -28,6 +29,7 @@ public:
 
 private:
     Log& log_;
+    double patience_;
     long pid_ = 0;  // the opener still to be waited for
     double started_ = 0;
     World::UrlOpening outcome_ = World::UrlOpening::Failed;
