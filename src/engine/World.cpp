@@ -341,8 +341,7 @@ void World::noteTouch() {
         touchStart_ = input_.touchPoint;
         touchTravel_ = 0.0f;
     }
-    if (input_.touchBegan || input_.touchHeld || input_.touchEnded)
-        {
+    if (input_.touchBegan || input_.touchHeld || input_.touchEnded) {
         Vec2 d = input_.touchPoint - touchStart_;
         touchTravel_ = std::max(touchTravel_, std::sqrt(d.x * d.x + d.y * d.y));
     }
