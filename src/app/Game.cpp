@@ -110,7 +110,9 @@ bool Game::start(std::string& error) {
     host_ = std::make_unique<LoggingHost>(log_);
     world_->setHost(host_.get());
     // Headless runs never start a browser: the address is only logged.
-    if (!options_.headless) world_->setUrlOpener([](const std::string& url) { return SdlPlatform::openUrl(url); });
+    if (!options_.headless)
+        world_->setUrlOpener([this](const std::string& url) { return browser_.open(url); },
+                             [this] { return browser_.progress(); });
     world_->setSceneBuilder([](World& w, int scene) { scenes::build(w, scene); });
     world_->setDataFolder(dataDir_);
     world_->setScreenCapture([this](const std::string& path, int scale) {

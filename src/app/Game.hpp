@@ -12,6 +12,7 @@
 #include "engine/Random.hpp"
 #include "engine/Resources.hpp"
 #include "engine/World.hpp"
+#include "platform/sdl/BrowserLauncher.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
 
 namespace zb {
@@ -91,6 +92,7 @@ private:
     RecordingAudioDevice* recording_ = nullptr;
     SdlAudioDevice* sdlAudio_ = nullptr;
     std::unique_ptr<LoggingHost> host_;
+    BrowserLauncher browser_{log_};
     std::unique_ptr<SdlPlatform> platform_;
     std::unique_ptr<World> world_;
     bool quitDone_ = false;

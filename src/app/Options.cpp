@@ -11,12 +11,9 @@ namespace zb {
 
 std::string Options::usage() {
     return "usage: zbirko [--headless] [--script FILE] [--seed N] [--data-dir DIR] [--size WxH] "
-           "[--scene N] [--verbose] [--script-help] [--privacy-url URL] [--version] [--help]
-"
-           "              [--frame-log FILE] [--script FILE --real-time]
-"
-           "       zbirko equations [OPTIONS]
-scenes: " +
+           "[--scene N] [--verbose] [--script-help] [--privacy-url URL] [--version] [--help]\n"
+           "              [--frame-log FILE] [--script FILE --real-time]\n"
+           "       zbirko equations [OPTIONS]\nscenes: " +
            scenes::sceneList();
 }
 

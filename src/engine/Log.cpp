@@ -90,7 +90,9 @@ void Log::write(Level level, std::string_view raw) {
         for (size_t i = 0; i < drop; ++i) kept_ -= lines_[i].text.size();
         lines_.erase(lines_.begin(), lines_.begin() + static_cast<long>(drop));
     }
-    if (echo_ && (level != Level::Debug || verbose_)) std::fprintf(stderr, "%s%s\n", prefix(level), text.c_str());
+    // The terminal stays quiet: it hears warnings and errors, the rest only when verbose.
+    bool loud = level == Level::Warning || level == Level::Error;
+    if (echo_ && (loud || verbose_)) std::fprintf(stderr, "%s%s\n", prefix(level), text.c_str());
     if (file_) {
         if (fileBytes_ > kRotateBytes) rotate();
         if (!file_) return;

@@ -34,14 +34,19 @@ constexpr float kThaiVelicina = 0.9f;
 }  // namespace
 
 void HeroesEkranSkripta::loaded() {
-    // The lowered panel shows the hero its choose button picks: the boy until another is tapped.
-    PromeniInfo(deckopodignut ? 0 : 1);
     if (!prefs().has(keys::Igrac)) {
         prefs().setInt(keys::Igrac, 1);
         prikaziIzabranog(true);
     } else {
         prikaziIzabranog(prefs().getInt(keys::Igrac) == 1);
     }
+}
+
+void HeroesEkranSkripta::enabled() {
+    // Each showing starts from the chosen hero: the panel tells about it and its choose button
+    // picks it, until a hero is tapped.
+    deckopodignut = decko;
+    PromeniInfo(decko ? 0 : 1);
 }
 
 void HeroesEkranSkripta::frame() {

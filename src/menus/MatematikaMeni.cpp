@@ -219,7 +219,8 @@ void MatematikaMeni::frame() {
         return;
     }
     if (input.touchBegan) {
-        rez = RaycastFunct(input.touchPoint);
+        pressBegan(/*look=*/false);
+        PoceoSabiranje = false;  // only a switch touched now is dragged
         int oper = operacijaPrekidaca(rez);
         if (!rez.empty() && rez.find("HolderSlider") == std::string::npos) {
             AnimateButton(world().find(rez), 1);
@@ -239,20 +240,18 @@ void MatematikaMeni::frame() {
                 PoceoSabiranje = true;
             }
         }
-    } else if (input.touchHeld && PoceoSabiranje) {
+    } else if (input.touchHeld && PoceoSabiranje && sawTouchBegin()) {
         float prst = world().camera().screenToWorld(input.touchPoint).x;
         float x =
             std::clamp(PocetnaSliderSabiranje + (prst - PocetnaMisX), -kUkljuceno, kUkljuceno);
         pomeriKlizac(x, kKorakPrsta);
     }
     // Not an else: a quick tap can bring the press and the release in one frame.
-    if (input.touchEnded) {
-        if (!rez.empty()) {
-            AnimateButton(world().find(rez), 2);
-            if (RaycastFunct(input.touchPoint) == rez) {
-                buttonReleased(rez);
-                if (!gameObject().activeInHierarchy()) return;
-            }
+    if (input.touchEnded && sawTouchBegin()) {
+        std::string released = pressEnded();
+        if (!released.empty()) {
+            buttonReleased(released);
+            if (!gameObject().activeInHierarchy()) return;
         }
         float drzao = static_cast<float>(world().realTime()) - vremezaklik;
         if (drzao < kVremeKlika && PoceoSabiranje) {

@@ -57,6 +57,7 @@ void SettingsMeni::enabled() {
     int t = prefs::readInt(prefs(), keys::Tezina, log());
     if (t >= 1 && t <= 3) oznaciTezinu(t);
     prikaziDostignute();
+    prikaziNapomenu(nullptr);
 }
 
 void SettingsMeni::prikaziDostignute() {
@@ -71,8 +72,29 @@ void SettingsMeni::prikaziDostignute() {
     }
 }
 
+void SettingsMeni::disabled() {
+    cekaBrowser_ = false;
+}
+
 void SettingsMeni::frame() {
     runTouchLoopOrBack([this] { nazad(); });
+    if (cekaBrowser_) {
+        World::UrlOpening how = world().urlOpening();
+        if (how != World::UrlOpening::Pending) {
+            cekaBrowser_ = false;
+            prikaziNapomenu(how == World::UrlOpening::Opened ? NapomenaOtvorena
+                                                             : NapomenaNeotvorena);
+            napomenaDo_ = time() + kNapomenaSekundi;
+        }
+    } else if (napomenaDo_ > 0 && time() >= napomenaDo_) {
+        prikaziNapomenu(nullptr);
+    }
+}
+
+void SettingsMeni::prikaziNapomenu(GameObject* napomena) {
+    if (NapomenaOtvorena) NapomenaOtvorena->setActive(napomena == NapomenaOtvorena);
+    if (NapomenaNeotvorena) NapomenaNeotvorena->setActive(napomena == NapomenaNeotvorena);
+    if (!napomena) napomenaDo_ = 0;
 }
 
 void SettingsMeni::buttonReleased(const std::string& name) {
@@ -128,7 +150,9 @@ void SettingsMeni::PromeniZvuke() {
 }
 
 void SettingsMeni::OtvoriPrivatnost() {
+    prikaziNapomenu(nullptr);
     world().openUrl(adresaPrivatnosti(world().resources().root(), Session::current().privacyUrl));
+    cekaBrowser_ = true;
 }
 
 std::string SettingsMeni::adresaPrivatnosti(const std::string& resourceRoot,
@@ -137,7 +161,7 @@ std::string SettingsMeni::adresaPrivatnosti(const std::string& resourceRoot,
     std::string root = resourceRoot;
     while (!root.empty() && root.back() == '/') root.pop_back();
     if (root.empty() || root.front() != '/') root.insert(root.begin(), '/');
-    return "file://" + kodirajPutanju(root + kPutanjaPrivatnosti);
+    return "file://" + kodirajPutanju(root + kPutanjaPrivatnosti + kStranaPrivatnosti);
 }
 
 void SettingsMeni::prikaziJezik(int shown) {

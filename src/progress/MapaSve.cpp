@@ -29,6 +29,7 @@ void MapaSve::enabled() {
             TezinaNazivi[t]->setActive(static_cast<int>(t) == keys::tierIndex(tezina));
     podesiNivoe();
     ProsecneBrzine.fill(0.0f);
+    PoceoScroll = false;  // a drag does not outlive the showing it began in
     podesiGranice();
     centriraj();
 }
@@ -102,12 +103,11 @@ void MapaSve::frame() {
     if (input.touchBegan) {
         ProsecneBrzine.fill(0.0f);
         ZavrshiScrollBool = false;
-        rez = RaycastFunct(input.touchPoint);
-        if (!rez.empty()) AnimateButton(world().find(rez), 1);
+        pressBegan();
         Pozicija = MapaCela ? MapaCela->localPosition.x : 0.0f;
         PoceoScroll = true;
         pocetnoVremeKlika = static_cast<float>(world().realTime());
-    } else if (PoceoScroll) {
+    } else if (PoceoScroll && sawTouchBegin()) {
         MouseSpeed = pomakPrsta();
         pomeri();
         std::rotate(ProsecneBrzine.begin(), ProsecneBrzine.begin() + 1, ProsecneBrzine.end());
@@ -126,14 +126,16 @@ void MapaSve::frame() {
         }
         pomeri();
     }
-    if (input.touchEnded) {
+    if (input.touchEnded && sawTouchBegin()) {
         MouseSpeed = ProsecnaJe();
         PoceoScroll = false;
         ZavrshiScrollBool = true;
-        if (rez.empty()) return;
-        AnimateButton(world().find(rez), 2);
-        if (RaycastFunct(input.touchPoint) != rez) return;
-        if (world().realTime() - pocetnoVremeKlika < kVremeKlika) buttonReleased(rez);
+        // A touch that travelled is a drag, even one that carried its level along under the
+        // finger and ends on it.
+        bool drag = movedTooFar();
+        std::string released = pressEnded();
+        if (released.empty() || drag) return;
+        if (world().realTime() - pocetnoVremeKlika < kVremeKlika) buttonReleased(released);
     }
 }
 

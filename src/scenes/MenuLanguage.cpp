@@ -8,6 +8,7 @@
 #include "engine/Log.hpp"
 #include "localization/XMLParser.hpp"
 #include "menus/NapomenaCuvanje.hpp"
+#include "menus/SettingsMeni.hpp"
 #include "scenes/LanguageLabels.hpp"
 #include "scenes/MenuTexts.hpp"
 
@@ -115,6 +116,8 @@ const Extra kExtras[] = {
     {{"MapaEkran", {"TezinaMapa", "TezinaMapa1", "TezinaMapaTekst"}}, texts::TezinaLako},
     {{"MapaEkran", {"TezinaMapa", "TezinaMapa2", "TezinaMapaTekst"}}, texts::TezinaNormalno},
     {{"MapaEkran", {"TezinaMapa", "TezinaMapa3", "TezinaMapaTekst"}}, texts::TezinaTesko},
+    {{"SettingsEkran", {"NapomenaOtvorena", "NapomenaTekst"}}, SettingsMeni::kOtvorenaPozicija},
+    {{"SettingsEkran", {"NapomenaNeotvorena", "NapomenaTekst"}}, SettingsMeni::kNeotvorenaPozicija},
 };
 const Copy kCopies[] = {
     {{"EducatorsEkran", {"DesnaPolovina", "Naslovi", "TacnoTekst"}}, 22},
@@ -181,6 +184,11 @@ void buildMenuLanguage(World& world, GameObject& binder) {
                     l->fit = {l->maxWidth, 0.8f};
                     l->maxWidth = 0;
                 }
+    // The privacy notes keep to the room between the two bottom buttons, in two lines at most.
+    for (const char* note : {"NapomenaOtvorena", "NapomenaNeotvorena"})
+        if (GameObject* holder = below(language::root(world, "SettingsEkran"), {note}))
+            for (GameObject* o : holder->children())
+                if (Label* l = o->label()) l->fit = {6.6f, 0.95f};
 
     auto& parser = binder.add<XMLParser>();
     language::wire(parser, sets);

@@ -1,4 +1,5 @@
 #include "engine/Label.hpp"
+#include "localization/EngleskiInterfejs.hpp"
 #include "localization/JezikTabela.hpp"
 #include "menus/SettingsMeni.hpp"
 #include "scenes/Build.hpp"
@@ -125,6 +126,19 @@ GameObject& buildSettingsScreen(World& world, const MenuParts& parts) {
                      Palette::orange, "art/ui/home", L, malo);
     look::button(world, "PrivacyDugme", screen, {5.35f, -3.5f, 0}, en[texts::Privatnost],
                  Palette::blue, L, {4.4f, malo.y});
+    // What became of the privacy page, for a few seconds between the two bottom buttons.
+    auto napomena = [&](const char* name, int position) {
+        GameObject& holder = world.create(name, &screen);
+        holder.localPosition = {-0.3f, -3.42f, 0};
+        GameObject& tekst = build::label(world, "NapomenaTekst", &holder, {0, 0, 0},
+                                         engleski(position), 0.4f, build::kInk, L);
+        tekst.label()->maxWidth = 6.4f;
+        tekst.label()->order = 4;
+        holder.setActive(false);
+        return &holder;
+    };
+    meni.NapomenaOtvorena = napomena("NapomenaOtvorena", SettingsMeni::kOtvorenaPozicija);
+    meni.NapomenaNeotvorena = napomena("NapomenaNeotvorena", SettingsMeni::kNeotvorenaPozicija);
     screen.setActive(false);
     return screen;
 }

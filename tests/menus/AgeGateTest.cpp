@@ -87,7 +87,8 @@ TEST(AgeGate, FocusChangesMoveTheCaptionsAndLeavingAFieldChecksIt) {
     t.frames(1);
     EXPECT_EQ(t.caption("MonthField"), "Spusta");
     EXPECT_EQ(t.world.find("InvalidDate"), nullptr);
-    EXPECT_TRUE(t.log.contains("Day Value Changed: 15"));
+    EXPECT_TRUE(t.log.contains("Day Value Changed"));
+    EXPECT_FALSE(t.log.contains("15"));
 
     // Left holding a good day: done. Left holding 0: down, with the note, and emptied.
     t.type("MonthField", "0");
@@ -119,7 +120,8 @@ TEST(AgeGate, AValidDateStoresTheAnswerBeforeShowingTheLoader) {
     EXPECT_EQ(t.prefs.getString("ChildBool"), "jeste");
     EXPECT_EQ(t.prefs.getString("PitaoZaAgeGate"), "aaa");
     EXPECT_EQ(t.host.calls, std::vector<std::string>{"InicializeAllAds(jeste)"});
-    EXPECT_TRUE(t.log.contains("12"));
+    EXPECT_TRUE(t.log.contains("date of birth accepted"));
+    EXPECT_FALSE(t.log.contains("12"));
     EXPECT_EQ(t.world.find("NeutralAgeScreen"), nullptr);
     EXPECT_NE(t.world.find("LoaderEkran"), nullptr);
 }

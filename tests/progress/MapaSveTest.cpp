@@ -301,6 +301,33 @@ TEST(MapaSve, ATapOnAnUnlockedLevelEntersItsBattleThroughTheClouds) {
     EXPECT_TRUE(f.log.contains("3"));
 }
 
+// A quick touch that travelled is a drag: the level it began on may ride along under the finger
+// or the finger may come back to it, it still opens nothing. A wobble within the slack (12 px,
+// or 2 % of the window's height) is a tap.
+TEST(MapaSve, AQuickTouchThatTravelledOpensNothing) {
+    EXPECT_FLOAT_EQ(TouchScreen::tapSlack(480), 12.0f);
+    EXPECT_FLOAT_EQ(TouchScreen::tapSlack(1080), 21.6f);
+    struct Case {
+        std::vector<float> moves;  // pixels a frame, all within 0.2 s
+        bool opens;
+    };
+    const Case cases[] = {
+        {std::vector<float>(12, 33.0f), false},                   // a 400 px flick
+        {{20, 20, 20, 20, 20, -20, -20, -20, -20, -20}, false},   // out and back to the level
+        {{4, 4, 4, -4}, true},                                    // a wobble
+        {{}, true},
+    };
+    for (const Case& c : cases) {
+        MapFixture f(2, 40);
+        f.show();
+        f.touchBegin(f.screenPointOf(f.level(40)));
+        for (float m : c.moves) f.dragFrame(m);
+        f.touchEnd(f.screenPointOf(f.level(40)));  // where the level is now
+        EXPECT_EQ(f.prefs.has(keys::TrenutniNivo), c.opens) << c.moves.size();
+        EXPECT_EQ(f.oblaci->activeSelf(), c.opens) << c.moves.size();
+    }
+}
+
 TEST(MapaSve, LockedLevelsDragsLongPressesAndSlidesOpenNothing) {
     auto nothingOpened = [](MapFixture& f) {
         EXPECT_FALSE(f.prefs.has(keys::TrenutniNivo));

@@ -250,14 +250,4 @@ bool SdlPlatform::drawToFile(const World& world, Vec2 size, const std::string& p
     return ok;
 }
 
-bool SdlPlatform::openUrl(const std::string& url) {
-    // SDL starts the desktop's opener with the address as one argument, never through a shell.
-    return SDL_OpenURL(browserAddress(url).c_str()) == 0;
-}
-
-std::string SdlPlatform::browserAddress(const std::string& url) {
-    if (url.rfind("file://", 0) == 0 && url.back() == '/') return url + "index.html";
-    return url;
-}
-
 }  // namespace zb
