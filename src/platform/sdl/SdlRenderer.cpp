@@ -1107,9 +1107,12 @@ void SdlRenderer::listLabel(const World& world, const GameObject& o) {
     // size that fits, wrapping at the same width, is found by measuring, and only it is drawn.
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
-    int maxW = std::max(1, static_cast<int>(camera.screenSize().x)), maxH = std::max(1, static_cast<int>(camera.screenSize().y));
-    maxW = std::min(maxW, info.max_texture_width > 0 ? std::min(info.max_texture_width, kMaxTextSide) : kMaxTextSide);
-    maxH = std::min(maxH, info.max_texture_height > 0 ? std::min(info.max_texture_height, kMaxTextSide) : kMaxTextSide);
+    auto side = [](float screen, int texture) {
+        int most = texture > 0 ? std::min(texture, kMaxTextSide) : kMaxTextSide;
+        return screen >= 1 ? std::min(most, static_cast<int>(screen)) : most;
+    };
+    const int maxW = side(camera.screenSize().x, info.max_texture_width);
+    const int maxH = side(camera.screenSize().y, info.max_texture_height);
     auto fitsAt = [&](int size) {
         auto [tw, th] = measuredText(file, size, str, wrapAt(size));
         return tw <= maxW && th <= maxH && fitShrink(o, l, tw, th, ppu) >= 1.0f;
