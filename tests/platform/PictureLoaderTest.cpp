@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "platform/sdl/PictureLoader.hpp"
 
@@ -71,6 +72,27 @@ TEST(PictureLoader, ADamagedPictureOnALoaderThreadGivesNoSurface) {
     auto done = background.collect();
     ASSERT_EQ(done.size(), 1u);
     EXPECT_EQ(done[0].second, nullptr);
+    fs::remove_all(dir);
+}
+
+// Random bytes named .svg, on the main thread and on loader threads: no surface and nothing
+// left behind (the sanitizer build fails on any leak).
+TEST(PictureLoader, RandomBytesAsAnSvgGiveNoSurfaceAndLeaveNothingBehind) {
+    fs::path dir = fs::temp_directory_path() / ("zbirko-random-svg-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    std::vector<PictureLoader::Key> keys;
+    std::minstd_rand bytes(22);
+    for (int i = 0; i < 4; ++i) {
+        fs::path file = dir / ("random" + std::to_string(i) + ".svg");
+        std::ofstream out(file, std::ios::binary);
+        for (int n = 0; n < 4096; ++n) out.put(static_cast<char>(bytes() & 0xFF));
+        keys.push_back({file.string(), 64, 64});
+    }
+    for (const auto& key : keys) EXPECT_EQ(PictureLoader::rasterise(std::get<0>(key), 64, 64), nullptr);
+    for (SDL_Surface* s : PictureLoader::rasteriseAll(keys)) {
+        EXPECT_EQ(s, nullptr);
+        if (s) SDL_FreeSurface(s);
+    }
     fs::remove_all(dir);
 }
 

@@ -321,6 +321,90 @@ TEST(Renderer, ABoxedWordIsNeverBrokenOverLines) {
     EXPECT_LE(static_cast<float>(right - left + 1), 3 * ppu + 1);
 }
 
+// Shrinking finds its size by measuring: a text far too large for its box is drawn once, at the
+// size that fits, not at every size tried on the way.
+TEST(Renderer, AShrunkTextIsDrawnOnlyAtTheSizeThatFits) {
+    for (float maxWidth : {0.0f, 6.0f}) {
+        Canvas c;
+        Label& l = c.world.create("Natpis").addLabel();
+        l.text = "Multiplication and division together";
+        l.font = fonts::Regular;
+        l.size = 1.5f;
+        l.maxWidth = maxWidth;
+        l.fit = {6, 1.5f};
+        c.at({0, 0});
+        EXPECT_EQ(c.drawer->cachedTexts(), 1u) << maxWidth;
+        auto [left, right] = inkColumns(c, 0, c.surface->h);
+        float box = 6 * c.world.camera().pixelsPerUnit();
+        ASSERT_GE(left, 0);
+        EXPECT_LE(static_cast<float>(right - left + 1), box + 1) << maxWidth;
+        EXPECT_GT(static_cast<float>(right - left + 1), box * 0.6f) << maxWidth;
+    }
+}
+
+// A language file may hold a text of any length up to its size cap: a label draws its first
+// 2,000 characters, the log says so once, and a wrapped one stays within the screen.
+TEST(Renderer, AVeryLongTextIsCutOnceLoggedAndKeptToTheScreen) {
+    Canvas c;
+    GameObject& o = c.world.create("Opis");
+    Label& l = o.addLabel();
+    for (int i = 0; i < 1000; ++i) l.text += "čarobni ";  // 8,000 characters, 9,000 bytes
+    l.font = fonts::Regular;
+    l.size = 0.5f;
+    l.maxWidth = 8;
+    c.at({0, 0});
+    c.frames(2);
+    c.at({0, 0});
+    EXPECT_EQ(c.log.count("the text of Opis has 8000 characters; it and any other text that long are drawn "
+                          "up to their first 2000"),
+              1u);
+    EXPECT_FALSE(c.log.contains("placeholder"));
+    int top = -1, bottom = -1;
+    for (int y = 0; y < c.surface->h; ++y)
+        if (inkColumns(c, y, y + 1).first >= 0) {
+            if (top < 0) top = y;
+            bottom = y;
+        }
+    EXPECT_GT(top, 0);
+    EXPECT_LT(bottom, c.surface->h - 1);
+    EXPECT_EQ(c.drawer->cachedTexts(), 1u);
+    Label& other = c.world.create("Drugi").addLabel();
+    other = l;
+    other.text += "i još";
+    c.at({0, 0});
+    EXPECT_EQ(c.log.count("characters; it and any other text that long"), 1u);
+}
+
+// Text that cannot be drawn is reported by its cause, and its placeholder stays inside the
+// label's box as the text would have.
+TEST(Renderer, AnUndrawableTextNamesItsCauseAndItsPlaceholderStaysInTheBox) {
+    struct Case {
+        const char* font;
+        const char* text;
+        const char* logged;
+        const char* notLogged;
+    };
+    std::string longText(300, 'W');
+    for (Case k : {Case{"fonts/no-such-font.ttf", longText.c_str(), "missing font fonts/no-such-font.ttf", "cannot draw"},
+                   Case{fonts::Regular, "\u200B", "cannot draw the text of Natpis", "missing font"}}) {
+        Canvas c;
+        GameObject& dugme = c.world.create("Dugme");
+        GameObject& o = c.world.create("Natpis", &dugme);
+        Label& l = o.addLabel();
+        l.text = k.text;
+        l.font = k.font;
+        l.size = 0.8f;
+        l.fit = {3, 1};
+        c.at({0, 0});
+        EXPECT_TRUE(c.log.contains(k.logged)) << k.logged;
+        EXPECT_FALSE(c.log.contains(k.notLogged)) << k.logged;
+        auto [left, right] = inkColumns(c, 0, c.surface->h);
+        float box = 3 * c.world.camera().pixelsPerUnit();
+        ASSERT_GE(left, 0) << "a placeholder is drawn";
+        EXPECT_LE(static_cast<float>(right - left + 1), box + 1) << k.logged;
+    }
+}
+
 // Shaped Arabic arrives in display order: its first line is the words at the right end.
 TEST(Renderer, RightToLeftTextWrapsFromItsRightEnd) {
     Canvas c;

@@ -935,6 +935,91 @@ size_t wordEnd(const std::string& s, size_t start) {
     return end == std::string::npos ? s.size() : end;
 }
 
+// No shipped text comes near this many characters. A language file can hold far longer ones
+// within its size cap, and the time and memory drawing a text takes grow faster than its length.
+constexpr size_t kMaxLabelChars = 2000;
+// Many GPUs refuse a texture with a longer side.
+constexpr int kMaxTextSide = 16384;
+
+// The first kMaxLabelChars characters of `s` and an ellipsis; "" when `s` is not longer.
+std::string cutText(const std::string& s) {
+    if (s.size() <= kMaxLabelChars) return {};
+    size_t chars = 0;
+    for (size_t i = 0; i < s.size(); ++i)
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && chars++ == kMaxLabelChars)
+            return s.substr(0, i) + "\u2026";
+    return {};
+}
+
+size_t characters(const std::string& s) {
+    size_t n = 0;
+    for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+int widthOf(TTF_Font* font, std::string_view s) {
+    std::string text(s);
+    int w = 0, h = 0;
+    return TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 ? w : 0;
+}
+
+// How many lines SDL_ttf breaks `s` into at `wrap` pixels: at line breaks, at the last space
+// before the edge, inside a word wider than a line. Each word is measured once, so long texts
+// cost their length, not its square.
+int wrappedLines(TTF_Font* font, const std::string& s, int wrap) {
+    const int space = widthOf(font, " ");
+    int lines = 0;
+    for (size_t start = 0;;) {
+        size_t end = s.find_first_of("\r\n", start);
+        std::string_view para(s.data() + start, (end == std::string::npos ? s.size() : end) - start);
+        ++lines;
+        int line = -1;  // the width so far; -1 before the first word
+        for (size_t from = 0; from <= para.size();) {
+            size_t to = std::min(para.find_first_of(" \t", from), para.size());
+            if (to > from) {
+                int w = widthOf(font, para.substr(from, to - from));
+                // A word stays on the line only if the space after it does too.
+                bool last = para.find_first_not_of(" \t", to) == std::string_view::npos;
+                if (line >= 0 && line + space + w + (last ? 0 : space) <= wrap) {
+                    line += space + w;
+                } else {
+                    if (line >= 0) ++lines;
+                    int cuts = w > wrap ? (w - 1) / wrap : 0;
+                    lines += cuts;
+                    line = w - cuts * wrap;
+                }
+            }
+            from = to + 1;
+        }
+        if (end == std::string::npos || end + 1 >= s.size()) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The size of TTF_RenderUTF8_Blended_Wrapped's surface for `s` at `wrap` (0: break only at
+// line breaks), without drawing it.
+std::pair<int, int> wrappedSize(TTF_Font* font, const std::string& s, int wrap) {
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0 || w == 0) return {0, 0};
+    int lines = 1;
+    if (wrap > 0) {
+        lines = wrappedLines(font, s, wrap);
+        w = lines > 1 ? wrap : std::min(wrap, w);
+    } else {
+        w = 1;
+        for (size_t start = 0;;) {
+            size_t end = s.find('\n', start);
+            w = std::max(w, widthOf(font, std::string_view(s).substr(start, end == std::string::npos ? end : end - start)));
+            if (end == std::string::npos || end + 1 >= s.size()) break;
+            ++lines;
+            start = end + 1;
+        }
+    }
+    const int skip = TTF_FontLineSkip(font);
+    return {w, std::max(h, skip) + skip * (lines - 1)};
+}
+
 }  // namespace
 
 std::string SdlRenderer::linesAtBreakPoints(TTF_Font* font, const std::string& s, int wrap) {
@@ -1035,6 +1120,7 @@ SdlRenderer::CachedTexture* SdlRenderer::text(const std::string& fontFile, int p
     if (TTF_Font* f = font(fontFile, px, outline)) {
         SDL_Color c{color.r, color.g, color.b, color.a};
         SDL_Surface* surface = nullptr;
+        SDL_ClearError();  // so a failure below is told by its own cause
         if (wrap > 0 && inDisplayOrder(str)) {
             std::string lines = rightToLeftLines(f, str, wrap);
             TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_RIGHT);
@@ -1057,6 +1143,20 @@ SdlRenderer::CachedTexture* SdlRenderer::text(const std::string& fontFile, int p
     return stored.texture ? &stored : nullptr;
 }
 
+std::pair<int, int> SdlRenderer::measuredText(const std::string& fontFile, int px, const std::string& str, int wrap) {
+    auto it = measured_.find(std::tuple<std::string_view, int, std::string_view, int>(fontFile, px, str, wrap));
+    if (it != measured_.end()) return it->second;
+    std::pair<int, int> size{0, 0};
+    if (TTF_Font* f = font(fontFile, px, 0)) {
+        // As text() draws it.
+        if (wrap > 0 && inDisplayOrder(str)) size = wrappedSize(f, rightToLeftLines(f, str, wrap), 0);
+        else size = wrappedSize(f, str, wrap);
+    }
+    if (measured_.size() > kWidestKept) measured_.clear();
+    measured_.emplace(std::tuple<std::string, int, std::string, int>(fontFile, px, str, wrap), size);
+    return size;
+}
+
 void SdlRenderer::listLabel(const World& world, const GameObject& o) {
     const Label& l = *o.label();
     const Camera& camera = world.camera();
@@ -1064,7 +1164,13 @@ void SdlRenderer::listLabel(const World& world, const GameObject& o) {
     Vec2 base = o.lossyScale();
     Vec2 drawn = o.drawnScale();
     float alpha = o.drawnAlpha() * (l.color.a / 255.0f);
-    if (alpha <= 0.001f) return;
+    if (alpha <= 0.001f || l.text.empty()) return;
+    const std::string cut = cutText(l.text);
+    const std::string& str = cut.empty() ? l.text : cut;
+    if (!cut.empty() && log_.once("long label text"))
+        log_.warning("the text of " + o.name() + " has " + std::to_string(characters(l.text)) +
+                     " characters; it and any other text that long are drawn up to their first " +
+                     std::to_string(kMaxLabelChars));
     int px = std::max(4, static_cast<int>(std::lround(l.size * std::abs(base.y) * ppu)));
     float stretchX = base.y != 0 ? std::abs(drawn.x / base.y) : 1.0f;
     float stretchY = base.y != 0 ? std::abs(drawn.y / base.y) : 1.0f;
@@ -1087,47 +1193,93 @@ void SdlRenderer::listLabel(const World& world, const GameObject& o) {
     const int boxWrap = wrap;
     auto wrapAt = [&](int size) {
         if (!boxed) return wrap;
-        auto known = widest_.find(std::tuple<std::string_view, int, std::string_view>(file, size, l.text));
+        auto known = widest_.find(std::tuple<std::string_view, int, std::string_view>(file, size, str));
         if (known == widest_.end()) {
             TTF_Font* f = font(file, size, 0);
             if (widest_.size() > kWidestKept) widest_.clear();
-            known = widest_.emplace(std::tuple<std::string, int, std::string>(file, size, l.text),
-                                    f ? widestWord(f, l.text) : 0)
+            known = widest_.emplace(std::tuple<std::string, int, std::string>(file, size, str),
+                                    f ? widestWord(f, str) : 0)
                         .first;
         }
         return known->second > boxWrap ? 0 : boxWrap;
     };
     if (!file.empty()) wrap = wrapAt(px);
-    CachedTexture* front = file.empty() ? nullptr : text(file, px, l.text, opaque, wrap, 0);
     // On one line while that keeps it large enough to read well.
-    if (front && boxed && wrap > 0) {
-        if (CachedTexture* line = text(file, px, l.text, opaque, 0, 0);
-            line && fitShrink(o, l, line->w, line->h, ppu) >= kOneLineShrink) {
-            front = line;
+    if (!file.empty() && boxed && wrap > 0) {
+        auto [lineW, lineH] = measuredText(file, px, str, 0);
+        if (lineW > 0 && fitShrink(o, l, lineW, lineH, ppu) >= kOneLineShrink) {
             boxed = false;
             wrap = 0;
         }
     }
-    // Text wider or taller than its box is set again smaller until it fits, wrapping at the
-    // same width. Small steps: a smaller size can put more words on a line, so the first
-    // measure may ask for far more shrinking than is needed.
-    for (int tries = 0; front && tries < 16; ++tries) {
+    // Text wider or taller than its box, the screen or a texture is set smaller: the largest
+    // size that fits, wrapping at the same width, is found by measuring, and only it is drawn.
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    auto side = [](float screen, int texture) {
+        int most = texture > 0 ? std::min(texture, kMaxTextSide) : kMaxTextSide;
+        return screen >= 1 ? std::min(most, static_cast<int>(screen)) : most;
+    };
+    const int maxW = side(camera.screenSize().x, info.max_texture_width);
+    const int maxH = side(camera.screenSize().y, info.max_texture_height);
+    auto fitsAt = [&](int size) {
+        auto [tw, th] = measuredText(file, size, str, wrapAt(size));
+        return tw <= maxW && th <= maxH && fitShrink(o, l, tw, th, ppu) >= 1.0f;
+    };
+    if (!file.empty() && px > 4 && !fitsAt(px)) {
+        int fits = 4;
+        for (int low = 4, high = px - 1; low <= high;) {
+            int mid = (low + high) / 2;
+            if (fitsAt(mid)) {
+                fits = mid;
+                low = mid + 1;
+            } else {
+                high = mid - 1;
+            }
+        }
+        px = fits;
+        wrap = wrapAt(px);
+    }
+    CachedTexture* front = file.empty() ? nullptr : text(file, px, str, opaque, wrap, 0);
+    // Where the measure was a little short of the drawn text, smaller steps as drawn.
+    for (int tries = 0; front && tries < 4; ++tries) {
         float shrink = fitShrink(o, l, front->w, front->h, ppu);
         if (shrink >= 1.0f || px <= 4) break;
         int next = std::min(px - 1, static_cast<int>(std::floor(static_cast<float>(px) *
                                                                 std::max(shrink, 0.88f))));
         px = std::max(4, next);
         wrap = wrapAt(px);
-        front = text(file, px, l.text, opaque, wrap, 0);
+        front = text(file, px, str, opaque, wrap, 0);
     }
     Vec2 centre = camera.worldToScreen(o.drawnPosition().xy());
     if (!front) {
-        if (!reported_[l.font]) {
-            reported_[l.font] = true;
-            log_.warning("missing font " + l.font + "; drawing a placeholder");
+        // Said as it is: a font file that is not there, one that does not open, or a text
+        // the font has but that cannot be drawn.
+        if (file.empty()) {
+            if (!reported_[l.font]) {
+                reported_[l.font] = true;
+                log_.warning("missing font " + l.font + "; drawing a placeholder");
+            }
+        } else if (!font(file, px, 0)) {
+            if (log_.once("unopened font " + l.font + " " + std::to_string(px)))
+                log_.warning("cannot open the font " + l.font + " at " + std::to_string(px) +
+                             " px: " + TTF_GetError() + "; drawing a placeholder");
+        } else if (log_.once("undrawable text " + o.name())) {
+            auto [tw, th] = measuredText(file, px, str, wrap);
+            std::string why = SDL_GetError();
+            log_.warning("cannot draw the text of " + o.name() + " (" + std::to_string(tw) + " x " +
+                         std::to_string(th) + " pixels at " + std::to_string(px) +
+                         " px): " + (why.empty() ? "too large" : why) + "; drawing a placeholder");
         }
-        float w = std::min<float>(static_cast<float>(l.text.size()), 24.0f) * px * 0.5f * stretchX;
-        listPlaceholder(centre, {w, px * stretchY}, 0, alpha);
+        // Where the text would have been: inside its box and its wrapping width.
+        float w = std::min<float>(static_cast<float>(characters(str)), 24.0f) * px * 0.5f * stretchX;
+        float h = px * stretchY;
+        Vec2 parent = o.parent() ? o.parent()->lossyScale() : Vec2{1, 1};
+        float animatedX = base.x != 0 ? std::abs(drawn.x / base.x) : 1.0f;
+        if (l.fit.x > 0) w = std::min(w, l.fit.x * ppu * std::abs(parent.x) * animatedX);
+        if (l.fit.y > 0) h = std::min(h, l.fit.y * ppu * std::abs(parent.y) * stretchY);
+        if (wrap > 0) w = std::min(w, wrap * stretchX);
+        listPlaceholder(centre, {w, h}, 0, alpha);
         return;
     }
     float w = front->w * stretchX, h = front->h * stretchY;
@@ -1141,7 +1293,7 @@ void SdlRenderer::listLabel(const World& world, const GameObject& o) {
     if (outline > 0 && l.outlineColor.a > 0) {
         Color oc = l.outlineColor;
         oc.a = 255;
-        if (CachedTexture* back = text(file, px, l.text, oc, wrap, outline)) {
+        if (CachedTexture* back = text(file, px, str, oc, wrap, outline)) {
             float bw = back->w * stretchX, bh = back->h * stretchY;
             listCopy(*back, left - (bw - w) / 2, top - (bh - h) / 2, bw, bh, 0, SDL_FLIP_NONE, white,
                      static_cast<std::uint8_t>(alphaByte * l.outlineColor.a / 255), false);

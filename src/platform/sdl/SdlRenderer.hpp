@@ -196,6 +196,9 @@ private:
     void collectBackground();
     CachedTexture* text(const std::string& font, int px, const std::string& text, Color color,
                         int wrap, int outline);
+    // The pixel size text() draws a text at, found by measuring alone; {0, 0} when nothing
+    // would be drawn.
+    std::pair<int, int> measuredText(const std::string& font, int px, const std::string& text, int wrap);
     TTF_Font* font(const std::string& file, int px, int outline);
     const std::string& fontFile(const std::string& resourcePath);
     void evict();
@@ -218,6 +221,9 @@ private:
     // The widest word of a boxed text at a size, asked every frame while the text is shown:
     // measured once, not by shaping every word again each frame.
     std::map<std::tuple<std::string, int, std::string>, int, ViewKeyLess> widest_;
+    // Likewise the drawn size of a text at a size and wrap: shrinking to fit tries sizes by
+    // measuring them and draws only the one it keeps.
+    std::map<std::tuple<std::string, int, std::string, int>, std::pair<int, int>, ViewKeyLess> measured_;
     std::map<std::string, bool> reported_;  // files already reported missing
     std::vector<DrawCommand> list_, last_;
     std::vector<PixelRect> dirty_;
