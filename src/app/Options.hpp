@@ -8,6 +8,7 @@ namespace zb {
 // The command line of the game.
 struct Options {
     bool headless = false;
+    bool help = false;        // print the usage and exit
     bool scriptHelp = false;  // print the driver's commands and exit
     bool verbose = false;     // debug lines on the terminal too, not only in the log file
     std::string script;
@@ -29,8 +30,9 @@ struct Options {
 // never make the browser opener start a local file or program.
 bool isWebAddress(const std::string& url);
 
-// The persistent data folder: $XDG_DATA_HOME/zbirko, else ~/.local/share/zbirko.
-std::string defaultDataDir();
+// The persistent data folder: $XDG_DATA_HOME/zbirko, else ~/.local/share/zbirko with the home
+// from $HOME or the account's record; "" (with `error` set) when there is no home at all.
+std::string defaultDataDir(std::string& error);
 // The resource folder: $ZBIRKO_RESOURCES, else beside the executable, else the source tree's.
 std::string findResourceDir(const std::string& argv0);
 
