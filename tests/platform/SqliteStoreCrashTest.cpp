@@ -2,6 +2,7 @@
 // is moved aside, and every frame reported as committed reads back.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 
 #include "engine/Log.hpp"
@@ -18,7 +19,10 @@ TEST(SqliteStoreCrash, KillsAtRandomMomentsLoseNothingCommitted) {
     std::string path = dir.file("prefs.db");
     std::mt19937 gen(20261223);
     int stored = 0;  // the frame read back after the last round
-    for (int round = 0; round < 40; ++round) {
+    // ZBIRKO_CRASH_ROUNDS=200 for a longer campaign than the suite's.
+    const char* asked = std::getenv("ZBIRKO_CRASH_ROUNDS");
+    const int rounds = asked && std::atoi(asked) > 0 ? std::atoi(asked) : 40;
+    for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         FrameWriter writer(path, [](SqlitePreferenceStore& s, int frame) {
             s.setInt("frame", frame);
