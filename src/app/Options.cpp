@@ -117,9 +117,9 @@ std::string defaultDataDir(std::string& error) {
     namespace fs = std::filesystem;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "zbirko").string();
     std::string home;
-    if (const char* env = std::getenv("HOME"); env && *env) {
-        home = env;
-    } else {
+    if (const char* env = std::getenv("HOME"); env && *env) home = env;
+#ifndef __EMSCRIPTEN__  // the browser page names its own folder
+    if (home.empty()) {
         // Never a shared place such as /tmp: another user could prepare it. The account's own
         // home, as the system records it, or nothing.
         std::vector<char> buf(16384);
@@ -129,6 +129,7 @@ std::string defaultDataDir(std::string& error) {
             found->pw_dir[0] == '/')
             home = found->pw_dir;
     }
+#endif
     if (home.empty()) {
         error = "no data folder: HOME and XDG_DATA_HOME are not set and the account has no home folder; "
                 "give one with --data-dir DIR";
