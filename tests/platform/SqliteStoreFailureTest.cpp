@@ -213,6 +213,21 @@ TEST(SqliteStoreFailures, EachCaseIsLoggedKeptOrMovedAsideAndLaterProgressIsStor
          "the file is read-only", Kept, 7, 0, 7,
          // The cause of the side file's failure, not what the clean-up after it left in errno.
          "prefs.db.id: Read-only file system"},
+        {"a folder its owner may not write into", false, 0,
+         [](const std::string& dir, Hold&) {
+             if (::geteuid() == 0) {  // root writes anywhere: the player is another user
+                 for (const auto& e : fs::directory_iterator(dir))
+                     if (::chown(e.path().c_str(), 65534, 65534) != 0) return false;
+                 if (::chown(dir.c_str(), 65534, 65534) != 0) return false;
+             }
+             fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+             return ::getuid() != 0 || ::seteuid(65534) == 0;
+         },
+         [](const std::string& dir, Hold&) {
+             if (::getuid() == 0) (void)!::seteuid(0);
+             fs::permissions(dir, fs::perms::owner_all);
+         },
+         "prefs.db.id: Permission denied", Kept, 7, 0, 7},
         {"a lock file this user cannot open (left by a launch as root)", false, 0,
          [](const std::string& dir, Hold&) {
              std::string lock = dir + "/prefs.db.lock";
