@@ -55,9 +55,10 @@ namespace {
 bool prepareDataFolder(const std::string& dir, Log& log, std::string& error) {
     namespace fs = std::filesystem;
     std::error_code ec;
-    fs::path path(dir);
+    fs::path path = fs::path(dir).lexically_normal();
+    if (path.filename().empty()) path = path.parent_path();  // "DIR/"
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
-    if (::mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST) {
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
         // Nothing of the game can be written there: it plays on without saving, and says so.
         log.error("cannot create the data folder " + dir + ": " + std::strerror(errno));
         return true;

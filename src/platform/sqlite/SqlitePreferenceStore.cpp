@@ -476,8 +476,9 @@ void SqlitePreferenceStore::checkJournal() {
     Fingerprint now = fingerprint(path_);
     if (!now.journal) return;  // no journal, or one SQLite would not replay
     std::string recorded, why;
-    DataFile::read(path_ + ".id", 4096, recorded, why);
-    if (recorded.empty()) {
+    if (DataFile::read(path_ + ".id", 4096, recorded, why) == DataFile::Read::Failed) {
+        why = "its record " + path_ + ".id cannot be read: " + why;
+    } else if (recorded.empty()) {
         if (head(path_, 100).empty()) {
             why = "there is no store beside it";
         } else if (now.id == 0) {
