@@ -22,7 +22,8 @@ std::string trim(const std::string& s) {
 // "#part") does not.
 std::string withoutComment(const std::string& line) {
     for (size_t i = 0; i < line.size(); ++i)
-        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t')) return line.substr(0, i);
+        if (line[i] == '#' && (i == 0 || line[i - 1] == ' ' || line[i - 1] == '\t'))
+            return line.substr(0, i);
     return line;
 }
 
@@ -43,7 +44,8 @@ Config Config::read(const std::string& path, Log& log) {
         size_t lastEnd = text.find_last_of('\n');  // a line cut in two is not read
         text.resize(lastEnd == std::string::npos ? 0 : lastEnd + 1);
     }
-    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);  // a byte-order mark some editors write
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        text.erase(0, 3);  // a byte-order mark some editors write
 
     // One warning for the whole file, however many lines are wrong.
     int bad = 0;

@@ -74,14 +74,15 @@ bool prepareDataFolder(const std::string& dir, Log& log, std::string& error) {
         return false;
     }
     if (st.st_uid != ::geteuid()) {
-        error = "the data folder " + Log::clip(dir) + " belongs to another user (uid " + std::to_string(st.st_uid) +
-                "); give a folder of your own with --data-dir DIR";
+        error = "the data folder " + Log::clip(dir) + " belongs to another user (uid " +
+                std::to_string(st.st_uid) + "); give a folder of your own with --data-dir DIR";
         return false;
     }
     if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
         char mode[8];
         std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
-        error = "the data folder " + Log::clip(dir) + " can be written by other users (mode " + mode +
+        error = "the data folder " + Log::clip(dir) + " can be written by other users (mode " +
+                mode +
                 "); make it yours alone with chmod go-w, or give another with --data-dir DIR";
         return false;
     }

@@ -14,7 +14,8 @@
 namespace zb {
 
 std::string Options::usage() {
-    return "usage: zbirko [--help] [--headless] [--script FILE] [--seed N] [--data-dir DIR] [--size WxH] "
+    return "usage: zbirko [--help] [--headless] [--script FILE] [--seed N] [--data-dir DIR] "
+           "[--size WxH] "
            "[--scene N] [--verbose] [--script-help] [--privacy-url URL]\nscenes: " +
            scenes::sceneList();
 }
@@ -125,14 +126,16 @@ std::string defaultDataDir(std::string& error) {
         std::vector<char> buf(16384);
         passwd entry{};
         passwd* found = nullptr;
-        if (::getpwuid_r(::getuid(), &entry, buf.data(), buf.size(), &found) == 0 && found && found->pw_dir &&
-            found->pw_dir[0] == '/')
+        if (::getpwuid_r(::getuid(), &entry, buf.data(), buf.size(), &found) == 0 && found &&
+            found->pw_dir && found->pw_dir[0] == '/')
             home = found->pw_dir;
     }
 #endif
     if (home.empty()) {
-        error = "no data folder: HOME and XDG_DATA_HOME are not set and the account has no home folder; "
-                "give one with --data-dir DIR";
+        error =
+            "no data folder: HOME and XDG_DATA_HOME are not set and the account has no home "
+            "folder; "
+            "give one with --data-dir DIR";
         return "";
     }
     return (fs::path(home) / ".local" / "share" / "zbirko").string();

@@ -91,7 +91,8 @@ std::optional<Script> Script::load(const std::string& file, std::string& error) 
             return std::nullopt;
         case DataFile::Read::Cut:
             // A script is a few hundred lines; anything this big is not one.
-            error = file + ": the script is more than the " + std::to_string(kMaxBytes) + " bytes a script may have";
+            error = file + ": the script is more than the " + std::to_string(kMaxBytes) +
+                    " bytes a script may have";
             return std::nullopt;
         case DataFile::Read::Whole:
             break;

@@ -76,8 +76,8 @@ int main(int argc, char** argv) {
     if (!options->rest.empty()) {
         if (options->rest[0] == "equations")
             return zb::runEquationsCommand({options->rest.begin() + 1, options->rest.end()});
-        std::fprintf(stderr, "zbirko: unknown command '%s'\n%s\n", zb::Log::clip(options->rest[0]).c_str(),
-                     zb::Options::usage().c_str());
+        std::fprintf(stderr, "zbirko: unknown command '%s'\n%s\n",
+                     zb::Log::clip(options->rest[0]).c_str(), zb::Options::usage().c_str());
         return 2;
     }
 #ifdef __EMSCRIPTEN__

@@ -21,7 +21,8 @@ std::string DataFile::kindOf(unsigned mode) {
 
 int DataFile::open(const std::string& path, int flags, std::string& why, unsigned mode) {
     // O_NONBLOCK: a FIFO opens at once (or fails) instead of waiting for the other end.
-    int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, static_cast<mode_t>(mode));
+    int fd = ::open(path.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                    static_cast<mode_t>(mode));
     struct stat st {};
     if (fd < 0) {
         int error = errno;
@@ -58,7 +59,8 @@ bool DataFile::absentOrRegular(const std::string& path, std::string& why) {
     return false;
 }
 
-DataFile::Read DataFile::read(const std::string& path, size_t limit, std::string& out, std::string& why) {
+DataFile::Read DataFile::read(const std::string& path, size_t limit, std::string& out,
+                              std::string& why) {
     out.clear();
     int fd = open(path, O_RDONLY, why);
     if (fd < 0) return errno == ENOENT ? Read::Missing : Read::Failed;

@@ -7,7 +7,7 @@ namespace zb {
 // Files of the data folder, opened so that something planted in a file's place (a symbolic
 // link, a FIFO, a device, a folder) is refused instead of followed or blocked on.
 class DataFile {
-public:
+  public:
     // open(2) with `flags`, never following a symbolic link in the last component and never
     // blocking on a FIFO; what opens must be a regular file. On failure returns -1, leaves errno
     // set and puts the cause in `why` ("it is a FIFO, not a regular file", strerror's text).

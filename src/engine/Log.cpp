@@ -120,7 +120,8 @@ void Log::rotate() {
     std::string why;
     file_ = openAppending(path_, O_TRUNC, why);
     fileBytes_ = 0;
-    if (!file_) warning("cannot open log file " + path_ + " again after moving it to " + old + ": " + why);
+    if (!file_)
+        warning("cannot open log file " + path_ + " again after moving it to " + old + ": " + why);
 }
 
 void Log::write(Level level, std::string_view raw) {

@@ -1,8 +1,8 @@
 // The data folder is the player's own: the game refuses one that others can write into, never
 // writes through a link or waits on a FIFO planted in place of one of its files, and survives
 // limits the system sets (a file-size limit, no home folder).
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -25,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct GameRun {
-    int code;  // the exit code, or -signal
+    int code;            // the exit code, or -signal
     std::string output;  // stdout and stderr
 };
 
@@ -63,8 +63,8 @@ GameRun runGame(const std::vector<std::string>& args, const std::function<void()
 struct Folder {
     fs::path path;
     Folder() {
-        path = fs::temp_directory_path() /
-               ("zbirko-folder-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
+        path = fs::temp_directory_path() / ("zbirko-folder-" + std::to_string(::getpid()) + "-" +
+                                            std::to_string(std::random_device{}()));
         fs::create_directories(path);
     }
     ~Folder() {
@@ -91,7 +91,8 @@ std::string readAll(const fs::path& p) {
 
 TEST(DataFolder, ALinkFifoOrFolderInPlaceOfAnyFileIsRefusedNotFollowed) {
     enum Kind { Link, Fifo, Dir };
-    const char* kindText[] = {"it is a symbolic link, not a regular file", "it is a FIFO, not a regular file",
+    const char* kindText[] = {"it is a symbolic link, not a regular file",
+                              "it is a FIFO, not a regular file",
                               "it is a folder, not a regular file"};
     struct Case {
         const char* file;
@@ -120,7 +121,7 @@ TEST(DataFolder, ALinkFifoOrFolderInPlaceOfAnyFileIsRefusedNotFollowed) {
             if (kind == Fifo) ASSERT_EQ(::mkfifo(planted.c_str(), 0600), 0);
             if (kind == Dir) fs::create_directory(planted);
             GameRun r = runGame({"--headless", "--data-dir", data, "--script",
-                             f.script("frames 3\nset-pref Tezina 2\nframes 1\n")});
+                                 f.script("frames 3\nset-pref Tezina 2\nframes 1\n")});
             EXPECT_EQ(r.code, 0) << r.output;
             EXPECT_EQ(readAll(victim), "the player's own file\n");
             EXPECT_NE(r.output.find(c.logged), std::string::npos) << r.output;
@@ -183,7 +184,9 @@ TEST(DataFolder, WithoutHomeVariablesTheAccountsHomeIsUsedNeverATemporaryFolder)
         if (::setgid(54321) != 0 || ::setuid(54321) != 0) ::_exit(99);
     });
     EXPECT_EQ(r.code, 1) << r.output;
-    EXPECT_NE(r.output.find("no data folder: HOME and XDG_DATA_HOME are not set"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("no data folder: HOME and XDG_DATA_HOME are not set"),
+              std::string::npos)
+        << r.output;
 }
 
 // The store's shared-memory file alone needs 32 KiB: under a smaller limit writes fail and the
@@ -192,11 +195,11 @@ TEST(DataFolder, AFileSizeLimitMakesWritesFailNotTheGame) {
     Folder f;
     std::string data = f.data();
     GameRun r = runGame({"--headless", "--data-dir", data, "--script",
-                     f.script("frames 3\nset-pref Tezina 2\nframes 3\nexpect pref Tezina 2\n")},
-                    [] {
-                        rlimit limit{16 * 1024, 16 * 1024};
-                        ::setrlimit(RLIMIT_FSIZE, &limit);
-                    });
+                         f.script("frames 3\nset-pref Tezina 2\nframes 3\nexpect pref Tezina 2\n")},
+                        [] {
+                            rlimit limit{16 * 1024, 16 * 1024};
+                            ::setrlimit(RLIMIT_FSIZE, &limit);
+                        });
     EXPECT_EQ(r.code, 0) << r.output;
     EXPECT_NE(r.output.find("preference store: cannot use"), std::string::npos) << r.output;
 }
@@ -232,7 +235,8 @@ TEST(DataFolder, ScriptsAreRegularFilesOfBoundedSize) {
 TEST(DataFolder, AnEmptyDataFolderNameIsRefusedAndHelpIsNoError) {
     GameRun r = runGame({"--headless", "--data-dir", ""});
     EXPECT_EQ(r.code, 2) << r.output;
-    EXPECT_NE(r.output.find("--data-dir takes a folder, not an empty name"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("--data-dir takes a folder, not an empty name"), std::string::npos)
+        << r.output;
     for (const char* help : {"--help", "-h"}) {
         r = runGame({help});
         EXPECT_EQ(r.code, 0) << r.output;

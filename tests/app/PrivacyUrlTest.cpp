@@ -53,7 +53,8 @@ TEST(PrivacyUrl, TheConfigFileInTheDataFolderSetsTheSameKey) {
     }
     EXPECT_EQ(Config::read(file, log).privacyUrl,
               "https://kids.example/privacy-policy-made-kids-apps/");
-    EXPECT_TRUE(log.contains(": 2 lines are not used (line 4: unknown key 'colour'; line 5: expected key = value)"));
+    EXPECT_TRUE(log.contains(
+        ": 2 lines are not used (line 4: unknown key 'colour'; line 5: expected key = value)"));
     {
         std::ofstream out(file);
         out << "privacy-url = file:///etc/passwd\n";
@@ -73,16 +74,20 @@ TEST(PrivacyUrl, TheConfigFileIsReadAsItsEditorMeantAndWithinBounds) {
     std::string manyBad;
     for (int i = 0; i < 200000; ++i) manyBad += "colour = blue\n";
     const Case cases[] = {
-        {"a trailing comment", "privacy-url = https://kids.example/p/   # our hosted copy\n", "https://kids.example/p/",
-         ""},
-        {"a fragment is not a comment", "privacy-url = https://kids.example/p/#top\n", "https://kids.example/p/#top", ""},
-        {"a byte-order mark", "\xEF\xBB\xBFprivacy-url = https://kids.example/p/\r\n", "https://kids.example/p/", ""},
-        {"many bad lines, one warning", "privacy-url = https://kids.example/p/\n" + manyBad, "https://kids.example/p/",
+        {"a trailing comment", "privacy-url = https://kids.example/p/   # our hosted copy\n",
+         "https://kids.example/p/", ""},
+        {"a fragment is not a comment", "privacy-url = https://kids.example/p/#top\n",
+         "https://kids.example/p/#top", ""},
+        {"a byte-order mark", "\xEF\xBB\xBFprivacy-url = https://kids.example/p/\r\n",
+         "https://kids.example/p/", ""},
+        {"many bad lines, one warning", "privacy-url = https://kids.example/p/\n" + manyBad,
+         "https://kids.example/p/", "larger than 64 KiB"},
+        {"a line cut by the limit is not read",
+         std::string(64 * 1024 - 20, '#') + "\nprivacy-url = https://kids.example/p/", "",
          "larger than 64 KiB"},
-        {"a line cut by the limit is not read", std::string(64 * 1024 - 20, '#') + "\nprivacy-url = https://kids.example/p/",
-         "", "larger than 64 KiB"},
     };
-    auto dir = std::filesystem::temp_directory_path() / ("zbirko-config-bounds-" + std::to_string(::getpid()));
+    auto dir = std::filesystem::temp_directory_path() /
+               ("zbirko-config-bounds-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     auto file = (dir / Config::kFile).string();
     for (const Case& c : cases) {
@@ -102,8 +107,9 @@ TEST(PrivacyUrl, TheConfigFileIsReadAsItsEditorMeantAndWithinBounds) {
     Log log;
     log.setEcho(false);
     Config::read(file, log);
-    EXPECT_TRUE(log.contains("lines are not used (line 2: unknown key 'colour'; line 3: unknown key 'colour'; "
-                             "line 4: unknown key 'colour'; ...)"))
+    EXPECT_TRUE(log.contains(
+        "lines are not used (line 2: unknown key 'colour'; line 3: unknown key 'colour'; "
+        "line 4: unknown key 'colour'; ...)"))
         << log.lines().back().text;
 
     // A file this user may not read is named, not passed over.
@@ -116,7 +122,8 @@ TEST(PrivacyUrl, TheConfigFileIsReadAsItsEditorMeantAndWithinBounds) {
             Log inChild;
             inChild.setEcho(false);
             bool named = Config::read(file, inChild).privacyUrl.empty() &&
-                         inChild.contains("cannot read " + file + " (Permission denied); its settings are not used");
+                         inChild.contains("cannot read " + file +
+                                          " (Permission denied); its settings are not used");
             ::_exit(named ? 0 : 1);
         }
         int status = 0;

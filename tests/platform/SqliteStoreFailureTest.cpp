@@ -243,7 +243,8 @@ TEST(SqliteStoreFailures, EachCaseIsLoggedKeptOrMovedAsideAndLaterProgressIsStor
              if (::getuid() == 0)
                  (void)!::seteuid(0);
              else
-                 fs::permissions(dir + "/prefs.db.lock", fs::perms::owner_read | fs::perms::owner_write);
+                 fs::permissions(dir + "/prefs.db.lock",
+                                 fs::perms::owner_read | fs::perms::owner_write);
          },
          "cannot be locked against a second running copy (", Kept, 7, 0, 7, "Permission denied"},
         {"a second running copy", false, 0,
@@ -367,7 +368,8 @@ TEST(SqliteStoreFailures, FailedCommitsBackOffKeepTheChangesAndRecover) {
             out << "lines=" << log.lines().size() << "\n";
             out << "causeLines=" << log.count("cannot save progress") << "\n";
             for (const auto& line : log.lines())
-                if (line.text.find("cannot save progress") != std::string::npos) out << "cause=" << line.text << "\n";
+                if (line.text.find("cannot save progress") != std::string::npos)
+                    out << "cause=" << line.text << "\n";
             out << "rollback=" << log.count("rollback") << "\n";
             now += SqlitePreferenceStore::kRetrySeconds;
             s.commitFrame();  // fails again, and the next try waits

@@ -110,7 +110,8 @@ std::optional<std::string> readProbe(const std::string& file, const std::string&
     if (DataFile::read(file, 64 * 1024, text, why) != DataFile::Read::Whole) return std::nullopt;
     std::istringstream in(text);
     std::string stored, renderer;
-    if (!std::getline(in, stored) || !std::getline(in, renderer) || stored != fingerprint) return std::nullopt;
+    if (!std::getline(in, stored) || !std::getline(in, renderer) || stored != fingerprint)
+        return std::nullopt;
     return renderer;
 }
 

@@ -266,14 +266,15 @@ SqlitePreferenceStore::Outcome SqlitePreferenceStore::open(std::string& reason) 
     std::error_code ec;
     // A link, FIFO or folder in the store's place is moved aside (the name, never its target).
     if (std::string why; !DataFile::absentOrRegular(path_, why)) {
-        reason = fs::is_directory(fs::symlink_status(path_, ec)) ? "it is a folder, not a database" : why;
+        reason = fs::is_directory(fs::symlink_status(path_, ec)) ? "it is a folder, not a database"
+                                                                 : why;
         return Outcome::Damaged;
     }
     if (fs::is_regular_file(path_, ec) && fs::file_size(path_, ec) == 0 && !ec &&
         !fs::exists(path_ + "-wal", ec))
         log_.warning("preference store: " + path_ + " is empty; starting a fresh store");
-    int rc =
-        sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kNoFollow, nullptr);
+    int rc = sqlite3_open_v2(path_.c_str(), &db_,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kNoFollow, nullptr);
     if (rc != SQLITE_OK) return classify(rc, reason, "cannot open");
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 2000);
@@ -397,8 +398,8 @@ void SqlitePreferenceStore::readWhatCanBeRead() {
         }
     }
     uri += "?immutable=1";
-    if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | kNoFollow, nullptr) ==
-        SQLITE_OK) {
+    if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | kNoFollow,
+                        nullptr) == SQLITE_OK) {
         std::string ignored;
         if (checkSchema(ignored, false) == Outcome::Open) loadAll(ignored);
     }
@@ -455,7 +456,8 @@ void SqlitePreferenceStore::writeIdentity() {
         identity_ = text;
     } else {
         if (fd >= 0) ::unlink(tmp.c_str());
-        if (identity_ != "failed") log_.warning("preference store: cannot write " + path_ + ".id: " + why);
+        if (identity_ != "failed")
+            log_.warning("preference store: cannot write " + path_ + ".id: " + why);
         identity_ = "failed";
     }
 }
@@ -468,10 +470,11 @@ void SqlitePreferenceStore::checkJournal() {
         if (DataFile::absentOrRegular(file, why)) continue;
         std::error_code ec;
         if (renameAside(file, file + ".stale-" + timestamp(), aside, ec))
-            log_.error("preference store: " + file + " is not usable (" + why + "); moved aside to " + aside);
+            log_.error("preference store: " + file + " is not usable (" + why +
+                       "); moved aside to " + aside);
         else
-            log_.error("preference store: " + file + " is not usable (" + why + ") and cannot be moved aside: " +
-                       ec.message());
+            log_.error("preference store: " + file + " is not usable (" + why +
+                       ") and cannot be moved aside: " + ec.message());
     }
     Fingerprint now = fingerprint(path_);
     if (!now.journal) return;  // no journal, or one SQLite would not replay
