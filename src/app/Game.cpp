@@ -82,8 +82,7 @@ bool prepareDataFolder(const std::string& dir, Log& log, std::string& error) {
         char mode[8];
         std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
         error = "the data folder " + Log::clip(dir) + " can be written by other users (mode " +
-                mode +
-                "); make it yours alone with chmod go-w, or give another with --data-dir DIR";
+                mode + "); make it yours alone with chmod go-w, or give another with --data-dir DIR";
         return false;
     }
 #endif

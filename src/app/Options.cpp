@@ -15,8 +15,7 @@ namespace zb {
 
 std::string Options::usage() {
     return "usage: zbirko [--help] [--headless] [--script FILE] [--seed N] [--data-dir DIR] "
-           "[--size WxH] "
-           "[--scene N] [--verbose] [--script-help] [--privacy-url URL]\nscenes: " +
+           "[--size WxH] [--scene N] [--verbose] [--script-help] [--privacy-url URL]\nscenes: " +
            scenes::sceneList();
 }
 
@@ -132,10 +131,8 @@ std::string defaultDataDir(std::string& error) {
     }
 #endif
     if (home.empty()) {
-        error =
-            "no data folder: HOME and XDG_DATA_HOME are not set and the account has no home "
-            "folder; "
-            "give one with --data-dir DIR";
+        error = "no data folder: HOME and XDG_DATA_HOME are not set and the account has no "
+                "home folder; give one with --data-dir DIR";
         return "";
     }
     return (fs::path(home) / ".local" / "share" / "zbirko").string();

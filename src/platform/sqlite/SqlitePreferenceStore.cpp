@@ -439,9 +439,12 @@ void SqlitePreferenceStore::writeIdentity() {
     int fd = DataFile::open(tmp, O_WRONLY | O_CREAT | O_EXCL, why, 0644);
     // The cause is taken where the step fails: the clean-up below changes errno.
     bool ok = fd >= 0;
-    if (ok && ::write(fd, text.data(), text.size()) != ssize_t(text.size())) {
-        why = errno != 0 ? std::strerror(errno) : "short write";
-        ok = false;
+    if (ok) {
+        ssize_t n = ::write(fd, text.data(), text.size());
+        if (n != ssize_t(text.size())) {
+            why = n < 0 ? std::strerror(errno) : "the disk took only part of it";
+            ok = false;
+        }
     }
     if (ok && ::fsync(fd) != 0) {
         why = std::strerror(errno);
