@@ -244,5 +244,19 @@ TEST(DataFolder, AnEmptyDataFolderNameIsRefusedAndHelpIsNoError) {
     }
 }
 
+// A command line is outside text too: its bytes come back escaped, an 8-bit CSI included.
+TEST(DataFolder, ArgumentsReachTheTerminalEscaped) {
+    const std::vector<std::string> lines[] = {
+        {"--bogus\x9b" "2J"}, {"\x9b" "2Jcommand"}, {"equations", "--bogus\x9b" "2J"},
+        {"--seed", "\x1b[2J\xc2\x85\x9b" "2J"}};
+    for (const auto& args : lines) {
+        GameRun r = runGame(args);
+        EXPECT_EQ(r.code, 2) << r.output;
+        EXPECT_EQ(r.output.find('\x9b'), std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find('\x1b'), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find("\\x9B2J"), std::string::npos) << r.output;
+    }
+}
+
 }  // namespace
 }  // namespace zb
