@@ -246,9 +246,11 @@ TEST(DataFolder, AnEmptyDataFolderNameIsRefusedAndHelpIsNoError) {
 
 // A command line is outside text too: its bytes come back escaped, an 8-bit CSI included.
 TEST(DataFolder, ArgumentsReachTheTerminalEscaped) {
-    const std::vector<std::string> lines[] = {
-        {"--bogus\x9b" "2J"}, {"\x9b" "2Jcommand"}, {"equations", "--bogus\x9b" "2J"},
-        {"--seed", "\x1b[2J\xc2\x85\x9b" "2J"}};
+    const std::string csi = "\x9b";  // then "2J": clear the screen
+    const std::vector<std::string> lines[] = {{"--bogus" + csi + "2J"},
+                                              {csi + "2Jcommand"},
+                                              {"equations", "--bogus" + csi + "2J"},
+                                              {"--seed", "\x1b[2J\xc2\x85" + csi + "2J"}};
     for (const auto& args : lines) {
         GameRun r = runGame(args);
         EXPECT_EQ(r.code, 2) << r.output;
