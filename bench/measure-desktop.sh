@@ -34,7 +34,9 @@ while [ $# -gt 0 ]; do
     *) echo "usage: $0 [--rounds N] [--seconds S] [--game PATH] [--bench PATH]" >&2; exit 2 ;;
   esac
 done
-for tool in Xvfb xwd cksum; do
+tools=(Xvfb xwd cksum)
+[ "$walk" = 1 ] && tools=(Xvfb)
+for tool in "${tools[@]}"; do
   command -v "$tool" >/dev/null || { echo "$0: needs $tool (apt-get install xvfb x11-apps)" >&2; exit 2; }
 done
 [ -x "$game" ] || { echo "$0: build the game first ($game)" >&2; exit 2; }
@@ -56,7 +58,7 @@ trap cleanup EXIT
 Xvfb "$display" -screen 0 1920x1080x24 -br -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 export DISPLAY=$display
-for _ in $(seq 1 50); do xwd -root -silent >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 1 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
 if [ "$walk" = 1 ]; then
   for size in 1280x720 1920x1080; do
     for cores in all one; do

@@ -1,6 +1,11 @@
 #include "app/Game.hpp"
 
 #include <SDL.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <chrono>
 #include <cmath>
@@ -44,6 +49,49 @@ Game::Game(const Options& options, const std::string& argv0) : options_(options)
 #endif
 }
 
+namespace {
+
+// The data folder must be this user's alone: whoever else can write into it could plant
+// files there for the game to write through.
+bool prepareDataFolder(const std::string& dir, Log& log, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path path = fs::path(dir).lexically_normal();
+    if (path.filename().empty()) path = path.parent_path();  // "DIR/"
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
+        // Nothing of the game can be written there: it plays on without saving, and says so.
+        log.error("cannot create the data folder " + dir + ": " + std::strerror(errno));
+        return true;
+    }
+#ifndef __EMSCRIPTEN__  // the browser's file system is the page's own and has no users
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) != 0) {
+        error = "cannot use the data folder " + Log::clip(dir) + ": " + std::strerror(errno);
+        return false;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        error = "the data folder " + Log::clip(dir) + " is not a folder";
+        return false;
+    }
+    if (st.st_uid != ::geteuid()) {
+        error = "the data folder " + Log::clip(dir) + " belongs to another user (uid " +
+                std::to_string(st.st_uid) + "); give a folder of your own with --data-dir DIR";
+        return false;
+    }
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+        error = "the data folder " + Log::clip(dir) + " can be written by other users (mode " +
+                mode + "); make it yours alone with chmod go-w, or give another with --data-dir DIR";
+        return false;
+    }
+#endif
+    return true;
+}
+
+}  // namespace
+
 Game::~Game() {
     quit();
     world_.reset();
@@ -55,10 +103,10 @@ Game::~Game() {
 
 bool Game::start(std::string& error) {
     namespace fs = std::filesystem;
-    dataDir_ = options_.dataDir.empty() ? defaultDataDir() : options_.dataDir;
+    dataDir_ = options_.dataDir.empty() ? defaultDataDir(error) : options_.dataDir;
+    if (dataDir_.empty()) return false;
+    if (!prepareDataFolder(dataDir_, log_, error)) return false;
     std::error_code ec;
-    fs::create_directories(dataDir_, ec);
-    if (ec) log_.error("cannot create the data folder " + dataDir_ + ": " + ec.message());
     log_.setVerbose(options_.verbose);
     log_.openFile((fs::path(dataDir_) / "zbirko.log").string());
     if (!options_.frameLog.empty()) probe_.open(options_.frameLog);

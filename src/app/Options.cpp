@@ -3,9 +3,13 @@
 #include "app/Numbers.hpp"
 #include "scenes/SceneTable.hpp"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 namespace zb {
 
@@ -28,7 +32,9 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             }
             return &args[++i];
         };
-        if (a == "--headless") {
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--verbose") {
             o.verbose = true;
@@ -48,6 +54,10 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
         } else if (a == "--data-dir") {
             auto* v = value("--data-dir");
             if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--data-dir takes a folder, not an empty name";
+                return std::nullopt;
+            }
             o.dataDir = *v;
         } else if (a == "--size") {
             auto* v = value("--size");
@@ -64,8 +74,6 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             o.sizeGiven = true;
         } else if (a == "--version") {
             o.version = true;
-        } else if (a == "--help" || a == "-h") {
-            o.help = true;
         } else if (a == "--script-help") {
             o.scriptHelp = true;
         } else if (a == "--scene") {
@@ -123,12 +131,29 @@ bool isWebAddress(const std::string& url) {
     return starts("https://") || starts("http://");
 }
 
-std::string defaultDataDir() {
+std::string defaultDataDir(std::string& error) {
     namespace fs = std::filesystem;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "zbirko").string();
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return (fs::path(home) / ".local" / "share" / "zbirko").string();
-    return (fs::temp_directory_path() / "zbirko").string();
+    std::string home;
+    if (const char* env = std::getenv("HOME"); env && *env) home = env;
+#ifndef __EMSCRIPTEN__  // the browser page names its own folder
+    if (home.empty()) {
+        // Never a shared place such as /tmp: another user could prepare it. The account's own
+        // home, as the system records it, or nothing.
+        std::vector<char> buf(16384);
+        passwd entry{};
+        passwd* found = nullptr;
+        if (::getpwuid_r(::getuid(), &entry, buf.data(), buf.size(), &found) == 0 && found &&
+            found->pw_dir && found->pw_dir[0] == '/')
+            home = found->pw_dir;
+    }
+#endif
+    if (home.empty()) {
+        error = "no data folder: HOME and XDG_DATA_HOME are not set and the account has no "
+                "home folder; give one with --data-dir DIR";
+        return "";
+    }
+    return (fs::path(home) / ".local" / "share" / "zbirko").string();
 }
 
 std::string versionLine() { return std::string("zbirko ") + ZBIRKO_VERSION; }

@@ -8,9 +8,9 @@ namespace zb {
 // The command line of the game.
 struct Options {
     bool headless = false;
+    bool help = false;        // print the usage and exit
     bool scriptHelp = false;  // print the driver's commands and exit
     bool version = false;     // print the version and exit
-    bool help = false;        // print the usage and exit
     bool verbose = false;     // debug lines on the terminal too, not only in the log file
     std::string script;
     std::optional<unsigned long long> seed;
@@ -33,8 +33,9 @@ struct Options {
 // never make the browser opener start a local file or program.
 bool isWebAddress(const std::string& url);
 
-// The persistent data folder: $XDG_DATA_HOME/zbirko, else ~/.local/share/zbirko.
-std::string defaultDataDir();
+// The persistent data folder: $XDG_DATA_HOME/zbirko, else ~/.local/share/zbirko with the home
+// from $HOME or the account's record; "" (with `error` set) when there is no home at all.
+std::string defaultDataDir(std::string& error);
 // "zbirko VERSION", the project's version from the build.
 std::string versionLine();
 // The resource folder: $ZBIRKO_RESOURCES, else found from the executable's own location (an

@@ -57,6 +57,7 @@ public:
 
 private:
     void rotate();
+    static std::FILE* openAppending(const std::string& path, int extraFlags, std::string& why);
 
     std::vector<Line> lines_;
     std::set<std::string> onceTags_;
