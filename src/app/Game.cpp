@@ -80,11 +80,18 @@ bool prepareDataFolder(const std::string& dir, Log& log, std::string& error) {
         return false;
     }
     if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        // An older launch under a lax umask made it so: the folder is the player's, so it is
+        // made theirs alone (what another user left in it is never followed or opened).
         char mode[8];
         std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
-        error = "the data folder " + Log::clip(dir) + " can be written by other users (mode " +
-                mode + "); make it yours alone with chmod go-w, or give another with --data-dir DIR";
-        return false;
+        if (::chmod(dir.c_str(), st.st_mode & 07755 & ~static_cast<mode_t>(S_IWGRP | S_IWOTH)) != 0) {
+            error = "the data folder " + Log::clip(dir) + " can be written by other users (mode " + mode +
+                    ") and cannot be changed (" + std::strerror(errno) +
+                    "); make it yours alone with chmod go-w, or give another with --data-dir DIR";
+            return false;
+        }
+        log.warning("the data folder " + Log::clip(dir) + " could be written by other users (mode " + mode +
+                    "): now only its owner can write it");
     }
 #endif
     return true;

@@ -132,7 +132,9 @@ TEST(DataFolder, ALinkFifoOrFolderInPlaceOfAnyFileIsRefusedNotFollowed) {
     }
 }
 
-TEST(DataFolder, AFolderOthersCanWriteOrAnotherUserOwnsIsRefused) {
+// A folder of the player's that others could write (made under a lax umask) becomes the
+// player's alone, and what was planted there is not followed; another user's is refused.
+TEST(DataFolder, AFolderOthersCanWriteIsMadeThePlayersAloneAndAnotherUsersIsRefused) {
     Folder f;
     std::string script = f.script("frames 1\n");
     for (fs::perms mode : {fs::perms::all, fs::perms::owner_all | fs::perms::group_all,
@@ -144,8 +146,10 @@ TEST(DataFolder, AFolderOthersCanWriteOrAnotherUserOwnsIsRefused) {
         std::ofstream(f.path / "victim") << "unchanged\n";
         fs::permissions(data, mode);
         GameRun r = runGame({"--headless", "--data-dir", data, "--script", script});
-        EXPECT_EQ(r.code, 1) << r.output;
-        EXPECT_NE(r.output.find("can be written by other users"), std::string::npos) << r.output;
+        EXPECT_EQ(r.code, 0) << r.output;
+        EXPECT_NE(r.output.find("now only its owner can write it"), std::string::npos) << r.output;
+        fs::perms now = fs::status(data).permissions();
+        EXPECT_EQ(now & (fs::perms::group_write | fs::perms::others_write), fs::perms::none);
         EXPECT_EQ(readAll(f.path / "victim"), "unchanged\n");
     }
     // Another user's folder: as root one is made, otherwise the root folder is one.
