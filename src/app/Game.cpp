@@ -230,9 +230,25 @@ bool Game::screenshot(const std::string& path) {
 void Game::goToBackground() { world_->applicationPaused(true); }
 void Game::comeBack() { world_->applicationPaused(false); }
 
+std::string Game::menuPlanFile() const {
+    return (std::filesystem::path(dataDir_) / "picture-cache" / "plan-menu").string();
+}
+
+void Game::prefetchMenu() {
+    // The loader plays for seconds before the menu: time to make the menu's pictures, as the
+    // last launch needed them, so its screens open without rasterising.
+    int height = static_cast<int>(platform_->screenSize().y);
+    platform_->renderer().prefetch(picturecache::loadPlan(menuPlanFile(), resources_->root(), height));
+}
+
 void Game::quit() {
     if (quitDone_ || !world_) return;
     quitDone_ = true;
+    if (platform_ && !options_.headless) {
+        auto made = platform_->renderer().picturesMadeIn(scenes::Menu);
+        if (!made.empty())
+            picturecache::savePlan(menuPlanFile(), resources_->root(), static_cast<int>(platform_->screenSize().y), made);
+    }
     world_->applicationQuit();
     prefs_->save();
 }
@@ -290,6 +306,7 @@ bool Game::showFrame(double real, int steps) {
     if (!firstShown_) {
         firstShown_ = true;
         firstFrameShown();
+        if (world_->scene() == scenes::Start) prefetchMenu();
     }
     parts.stepMs = msBetween(t0, t1);
     parts.drawMs = msBetween(t1, t2);

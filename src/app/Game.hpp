@@ -73,6 +73,8 @@ public:
 
 private:
     void syncScreenSize();
+    std::string menuPlanFile() const;
+    void prefetchMenu();
     // Steps the world `steps` times over `real` seconds, then draws and shows the frame, timed
     // by the probe. Returns whether anything was drawn.
     bool showFrame(double real, int steps);

@@ -75,15 +75,20 @@ GameObject& buildOblaci(World& world) {
     lijevo.sprite()->order = 1;
     lijevo.sprite()->prepareFirst = true;
     lijevo.addAnimator(left);
-    // The halves cover the width together, so each grows only to fill a taller view.
-    lijevo.add<ScreenBleed>().horizontal = false;
+    // The halves cover the width together, so each grows only to fill a taller view; their own
+    // extra height is the margin, so on 16:9 they keep the size they are prepared at.
+    ScreenBleed& bleedLeft = lijevo.add<ScreenBleed>();
+    bleedLeft.horizontal = false;
+    bleedLeft.margin = 0;
     GameObject& desno = build::picture(world, "OblaciDesno", &oblaci, {x + 0.05f, 0, 0},
                                        "art/fx/clouds-right", kCloudLayer);
     desno.sprite()->size.y += 0.2f;
     desno.sprite()->order = 2;
     desno.sprite()->prepareFirst = true;
     desno.addAnimator(right);
-    desno.add<ScreenBleed>().horizontal = false;
+    ScreenBleed& bleedRight = desno.add<ScreenBleed>();
+    bleedRight.horizontal = false;
+    bleedRight.margin = 0;
     oblaci.add<Medjuscena>().MojAnimator = &animator;
     oblaci.setActive(false);
     return oblaci;

@@ -4,7 +4,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <set>
@@ -211,6 +214,67 @@ void save(const std::string& folder, const std::vector<PictureLoader::Key>& keys
         bool ours = name.size() > 3 && (name.ends_with(kSuffix) || name.ends_with(std::string(kSuffix) + ".tmp"));
         if (ours && !wanted.count(name)) fs::remove(entry.path(), ec);
     }
+}
+
+namespace {
+
+constexpr size_t kMaxPlanBytes = 64 * 1024;
+constexpr size_t kMaxPlanLines = 512;
+
+}  // namespace
+
+void savePlan(const std::string& file, const std::string& resourceRoot, int screenHeight,
+              const std::vector<PictureLoader::Key>& keys) {
+    if (screenHeight <= 0) return;
+    std::string root = fs::path(resourceRoot).lexically_normal().string();
+    if (!root.empty() && root.back() != '/') root += '/';
+    std::string text;
+    for (const auto& [path, w, h] : keys) {
+        if (w <= 0 || h <= 0 || path.compare(0, root.size(), root) != 0) continue;
+        char size[64];
+        std::snprintf(size, sizeof size, "\t%.6f\t%.6f\n", static_cast<double>(w) / screenHeight,
+                      static_cast<double>(h) / screenHeight);
+        std::string line = path.substr(root.size()) + size;
+        if (text.size() + line.size() > kMaxPlanBytes) break;
+        text += line;
+    }
+    std::error_code ec;
+    fs::create_directories(fs::path(file).parent_path(), ec);
+    fs::path temporary = file + ".tmp";
+    ::unlink(temporary.c_str());
+    std::string why;
+    int fd = DataFile::open(temporary.string(), O_WRONLY | O_CREAT | O_EXCL, why, 0600);
+    if (fd < 0) return;
+    bool ok = writeFully(fd, text.data(), text.size());
+    ok = ::close(fd) == 0 && ok;
+    if (ok) fs::rename(temporary, file, ec);
+    if (!ok || ec) fs::remove(temporary, ec);
+}
+
+std::vector<PictureLoader::Key> loadPlan(const std::string& file, const std::string& resourceRoot,
+                                         int screenHeight) {
+    std::vector<PictureLoader::Key> keys;
+    std::string text, why;
+    if (screenHeight <= 0 || DataFile::read(file, kMaxPlanBytes, text, why) != DataFile::Read::Whole) return keys;
+    fs::path root = fs::path(resourceRoot).lexically_normal();
+    for (size_t start = 0; start < text.size() && keys.size() < kMaxPlanLines;) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) break;  // a line cut short is no line
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        size_t a = line.find('\t'), b = a == std::string::npos ? a : line.find('\t', a + 1);
+        if (b == std::string::npos) continue;
+        std::string relative = line.substr(0, a);
+        double fw = std::strtod(line.c_str() + a + 1, nullptr), fh = std::strtod(line.c_str() + b + 1, nullptr);
+        fs::path rel = fs::path(relative).lexically_normal();
+        bool inside = !relative.empty() && rel.is_relative() && *rel.begin() != "..";
+        bool svg = rel.extension() == ".svg";
+        if (!inside || !svg || !(fw > 0 && fw <= 8) || !(fh > 0 && fh <= 8)) continue;
+        int w = static_cast<int>(std::lround(fw * screenHeight)), h = static_cast<int>(std::lround(fh * screenHeight));
+        if (w < 1 || h < 1 || w > PictureLoader::kMaxSide || h > PictureLoader::kMaxSide) continue;
+        keys.emplace_back((root / rel).string(), w, h);
+    }
+    return keys;
 }
 
 std::vector<SDL_Surface*> rasteriseKeeping(const std::string& folder, const std::vector<PictureLoader::Key>& keys) {

@@ -263,6 +263,16 @@ void SdlRenderer::finishBackgroundWork() {
     collectBackground();
 }
 
+std::vector<SdlRenderer::PictureKey> SdlRenderer::picturesMadeIn(int scene) const {
+    auto it = made_.find(scene);
+    return it == made_.end() ? std::vector<PictureKey>{} : it->second;
+}
+
+void SdlRenderer::prefetch(const std::vector<PictureKey>& keys) {
+    for (const PictureKey& key : keys)
+        if (pictures_.find(key) == pictures_.end()) loader_->queue(key);
+}
+
 void SdlRenderer::collectBackground() {
     for (auto& [key, surface] : loader_->collect()) {
         if (pictures_.find(key) != pictures_.end()) {
@@ -287,6 +297,7 @@ void SdlRenderer::countRasterised(const PictureKey& key) {
 bool SdlRenderer::draw(const World& world, bool force) {
     ++frame_;
     cost_ = {};
+    scene_ = world.scene();
     defer_ = deferAllowed_ && world.covered();
     if (world.objects().size() != preparedObjects_ || resources_.generation() != preparedGeneration_)
         prepare(world);
@@ -777,6 +788,8 @@ SdlRenderer::CachedTexture* SdlRenderer::store(const PictureKey& key, SDL_Surfac
     entry.lastUsed = frame_;
     const std::string& file = std::get<0>(key);
     if (surface) {
+        std::vector<PictureKey>& made = made_[scene_];
+        if (made.size() < kMaxRemembered && std::find(made.begin(), made.end(), key) == made.end()) made.push_back(key);
         entry.opaque = isOpaque(surface);
         entry.texture = makeTexture(surface, entry.direct);
         entry.id = nextTextureId_++;

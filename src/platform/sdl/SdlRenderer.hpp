@@ -62,7 +62,8 @@ struct PixelRect {
 class SdlRenderer {
 public:
     static constexpr size_t kDefaultBudgetBytes = 48u << 20;
-    static constexpr size_t kBudgetScreens = 8;  // the default budget holds at least this many screens
+    static constexpr size_t kBudgetScreens = 8;
+    static constexpr size_t kMaxRemembered = 512;  // pictures remembered a scene, for prefetch()  // the default budget holds at least this many screens
 
     SdlRenderer(SDL_Renderer* renderer, Resources& resources, Log& log, bool partialRedraw = false);
     ~SdlRenderer();
@@ -86,6 +87,10 @@ public:
     void adopt(const std::vector<std::tuple<std::string, int, int>>& keys, const std::vector<SDL_Surface*>& surfaces);
     // Waits until the background has rasterised everything queued.
     void finishBackgroundWork();
+    // The pictures made while scene `scene` was shown, in the order they were made.
+    std::vector<std::tuple<std::string, int, int>> picturesMadeIn(int scene) const;
+    // Queues pictures a later scene will need for the background, behind what this one needs.
+    void prefetch(const std::vector<std::tuple<std::string, int, int>>& keys);
 
     // On the software path: the surface SDL's renderer draws into. Scaled and rotated pictures
     // are then copied straight into it in one pass, which SDL does in several.
@@ -238,6 +243,8 @@ private:
     size_t preparedObjects_ = 0;
     std::uint64_t preparedGeneration_ = ~std::uint64_t{0};
     FrameCost cost_;
+    int scene_ = -1;  // of the last draw
+    std::map<int, std::vector<PictureKey>> made_;
     bool deferAllowed_ = true;
     bool defer_ = false;  // this frame: the world is covered and pictures may wait
 };
