@@ -20,9 +20,21 @@ float growth(float low, float high, float a, float viewLow, float viewHigh) {
 
 }  // namespace
 
-void ScreenBleed::loaded() {
+void ScreenBleed::remember() {
+    // The size and place as built: every fit starts from them, however often it runs.
+    if (remembered_) return;
+    remembered_ = true;
     designPosition_ = gameObject().localPosition.xy();
     designScale_ = {gameObject().localScale.x, gameObject().localScale.y};
+}
+
+void ScreenBleed::loaded() {
+    remember();
+    Fit();
+}
+
+void ScreenBleed::fitAhead() {
+    remember();
     Fit();
 }
 

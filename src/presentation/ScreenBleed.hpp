@@ -19,8 +19,12 @@ class ScreenBleed : public Behaviour {
     void loaded() override;
     void frame() override { Fit(); }
     void Fit();
+    // Fits before the object is first shown, so what is prepared ahead has the shown size.
+    void fitAhead();
 
   private:
+    void remember();
+    bool remembered_ = false;
     Vec2 designPosition_{};
     Vec2 designScale_{1, 1};
 };

@@ -59,6 +59,9 @@ GameObject& card(World& world, const std::string& name, GameObject* parent, Vec3
     GameObject& face =
         build::picture(world, "Kartica", &root, {0, 0, 0}, "art/ui/dialog-frame", kScreen);
     face.sprite()->size = size;
+    // A nine-slice, as the battle's cards: one small picture for every card, whatever its size.
+    face.sprite()->sliceEdge = 0.14f;
+    face.sprite()->sliceSize = 1.1f;
     float ribbonWidth = std::min(size.x * 0.72f, 8.4f);
     Vec3 top{0, size.y / 2 - 0.3f, 0};
     GameObject& band = build::picture(world, {.name = "Traka",

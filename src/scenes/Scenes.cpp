@@ -9,6 +9,7 @@
 #include "foundation/FocusRing.hpp"
 #include "foundation/PrefKeys.hpp"
 #include "menus/KontrolaSve.hpp"
+#include "presentation/ScreenBleed.hpp"
 #include "presentation/ascpectTest.hpp"
 #include "scenes/Build.hpp"
 #include "scenes/PersistentObjects.hpp"
@@ -29,7 +30,12 @@ void build(World& world, int scene) {
                                  .kind = Sprite::Shape::Rectangle, .layer = 900});
         prsten.setActive(false);
         fokus.add<FocusRing>().Prsten = &prsten;
+        size_t first = world.objects().size();
         row->build(world);
+        // Hidden screens take their grown size now, not at their first showing, so their
+        // pictures are made ahead at the size they are shown at (parents come first).
+        for (size_t i = first; i < world.objects().size(); ++i)
+            if (auto* bleed = world.objects()[i]->get<ScreenBleed>()) bleed->fitAhead();
         return;
     }
     world.log().error("no scene " + std::to_string(scene) + " to build");

@@ -13,6 +13,9 @@ GameObject& board(World& world, const std::string& name, GameObject* parent, Vec
     GameObject& face =
         build::picture(world, "Kartica", &root, {0, 0, 0}, "art/ui/dialog-frame", layer);
     face.sprite()->size = size;
+    // A nine-slice, as the battle's cards: one small picture for every card, whatever its size.
+    face.sprite()->sliceEdge = 0.14f;
+    face.sprite()->sliceSize = 1.1f;
     float ribbonWidth = std::min(size.x * 0.6f, 8.4f);
     Vec3 top{0, std::min(size.y / 2 - 0.3f, 4.05f), 0};
     GameObject& band = build::picture(world, "Traka", &root, top, "art/ui/level-caption", layer);
