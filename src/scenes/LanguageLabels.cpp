@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Animator.hpp"
 #include "engine/Label.hpp"
 #include "engine/Log.hpp"
 #include "engine/Sprite.hpp"
@@ -29,8 +30,9 @@ std::string englishText(int position) {
 // The object whose label is the English front text: the owner itself when it is only a
 // label, otherwise a child that takes the label over, so the text can be hidden alone.
 GameObject& frontOf(World& world, GameObject& owner) {
+    // An animated label (a field's caption that rises) keeps its motion for every layer.
     bool onlyText = !owner.sprite() && !owner.touchTarget() && owner.behaviours().empty() &&
-                    owner.children().empty();
+                    owner.children().empty() && !owner.animator();
     if (onlyText) return owner;
     GameObject& front = world.create("EngleskiTekst", &owner);
     front.addLabel() = *owner.label();
