@@ -1,9 +1,11 @@
-// Tiles screenshots of one size into a contact sheet, three to a row, in the order given:
-//   contact_sheet OUT.png IN1.png IN2.png ...
+// Tiles screenshots of one size into a contact sheet, four to a row, in the order given; a sheet
+// named .jpg is written as a JPEG, which keeps a folder of 26 sheets small:
+//   contact_sheet OUT.jpg|OUT.png IN1.png IN2.png ...
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 int main(int argc, char** argv) {
@@ -11,7 +13,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s OUT.png IN.png...\n", argv[0]);
         return 2;
     }
-    constexpr int kColumns = 3;
+    constexpr int kColumns = 4;
     std::vector<SDL_Surface*> shots;
     for (int i = 2; i < argc; ++i) {
         SDL_Surface* s = IMG_Load(argv[i]);
@@ -38,7 +40,9 @@ int main(int argc, char** argv) {
         SDL_BlitSurface(shots[i], nullptr, sheet, &at);
         SDL_FreeSurface(shots[i]);
     }
-    int result = IMG_SavePNG(sheet, argv[1]);
+    const std::string out = argv[1];
+    const bool jpeg = out.size() > 4 && out.compare(out.size() - 4, 4, ".jpg") == 0;
+    int result = jpeg ? IMG_SaveJPG(sheet, argv[1], 60) : IMG_SavePNG(sheet, argv[1]);
     SDL_FreeSurface(sheet);
     if (result != 0) {
         std::fprintf(stderr, "cannot write %s: %s\n", argv[1], IMG_GetError());
