@@ -22,7 +22,6 @@ void XMLPrvaScena::loaded() {
         log().error("XMLPrvaScena: Tekstovi not wired (" + std::to_string(Tekstovi.size()) +
                     " and " + std::to_string(Tekstovi2.size()) + " of " +
                     std::to_string(kSlotovi) + ")");
-    velicine = vezivanje::velicine(Tekstovi);
     fontovi_.zapamti(popunjeni());
     izaberiJezik();
     PromeniJezik();
@@ -58,9 +57,7 @@ void XMLPrvaScena::PromeniJezik() {
         const std::string& t = aset[static_cast<size_t>(kMapa[s])];
         postaviTekst(Tekstovi[s], jezik == "Arapski" ? shapeArabic(t) : t);
     }
-    float f = jezik == "Vijetnamski" || jezik == "Grcki" ? 0.75f : jezik == "Ruski" ? 0.85f : 1.0f;
-    skaliraj(Tekstovi, velicine, f);
-    skaliraj(Tekstovi2, velicine, f);
+    // No text scale here: every text of these two screens has a box that sizes it.
     for (size_t i = 0; i < Tekstovi2.size() && i < Tekstovi.size(); ++i)
         postaviTekst(Tekstovi2[i], tekst(Tekstovi[i]));
     prikaziJezik(false, popunjeni(), engleskiTekstovi());

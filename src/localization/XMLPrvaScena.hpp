@@ -34,7 +34,6 @@ public:
     std::vector<GameObject*> Polja, Crte;
     AgeGateTipke* Tipke = nullptr;
     std::vector<std::string> aset;
-    std::vector<float> velicine;
 
     void loaded() override;
 
