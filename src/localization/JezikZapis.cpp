@@ -43,8 +43,8 @@ struct Drugi {
     const char* kod;
     const char* ImeLok;
 };
-const Drugi kDrugi[] = {{"no", "Norveski"}, {"nn", "Norveski"}, {"in", "Indonezanski"},
-                        {"mo", "Rumunski"}};
+const Drugi kDrugi[] = {
+    {"no", "Norveski"}, {"nn", "Norveski"}, {"in", "Indonezanski"}, {"mo", "Rumunski"}};
 
 char malo(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;

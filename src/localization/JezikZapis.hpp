@@ -7,7 +7,7 @@ namespace zb {
 // How each interface language writes what is not a text of its files: the decimal separator,
 // the order and separator of a date, and the locale codes that name it on a device.
 class JezikZapis {
-public:
+  public:
     enum class Poredak { DanMesecGodina, MesecDanGodina, GodinaMesecDan };
     struct Zapis {
         const char* ImeLok;

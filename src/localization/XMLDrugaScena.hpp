@@ -29,9 +29,9 @@ public:
     static constexpr int kOk = 92;
     // The position each slot shows.
     static constexpr std::array<int, kSlotovi> kMapa = {
-        52, 50, 28, kSaZamenom, 29, 66, 19, kZadrzi, kZadrzi, 40, 69, 69, 56, 4,
+        52, 50, 28, kSaZamenom, 29, 66, 19, kZadrzi, kZadrzi,  40, 69, 69, 56, 4,
         6,  68, 58, 63,         22, 47, 61, 35,      kNastavi, 24, 62, 60, 53, 25,
-        70, 26, 71, 48,         64, 37, 51, 36,      59,      36, 38, 39};
+        70, 26, 71, 48,         64, 37, 51, 36,      59,       36, 38, 39};
 
     MaterialRef ObicanMat;
     std::string ObicanFont = fonts::Regular;

@@ -20,8 +20,8 @@ using namespace vezivanje;
 void XMLPrvaScena::loaded() {
     if (Tekstovi.size() != kSlotovi || Tekstovi2.size() != kSlotovi)
         log().error("XMLPrvaScena: Tekstovi not wired (" + std::to_string(Tekstovi.size()) +
-                    " and " + std::to_string(Tekstovi2.size()) + " of " +
-                    std::to_string(kSlotovi) + ")");
+                    " and " + std::to_string(Tekstovi2.size()) + " of " + std::to_string(kSlotovi) +
+                    ")");
     fontovi_.zapamti(popunjeni());
     izaberiJezik();
     PromeniJezik();
@@ -69,12 +69,19 @@ void XMLPrvaScena::PoredajPolja() {
     const std::string& jezik = XMLParser::jezik;
     std::vector<GameObject*> red = Polja;  // month, day, year
     switch (JezikZapis::datum(jezik, Session::current().lokaliUredjaja)) {
-        case P::DanMesecGodina: red = {Polja[1], Polja[0], Polja[2]}; break;
-        case P::GodinaMesecDan: red = {Polja[2], Polja[0], Polja[1]}; break;
-        case P::MesecDanGodina: break;
+        case P::DanMesecGodina:
+            red = {Polja[1], Polja[0], Polja[2]};
+            break;
+        case P::GodinaMesecDan:
+            red = {Polja[2], Polja[0], Polja[1]};
+            break;
+        case P::MesecDanGodina:
+            break;
     }
     // The fields keep their widths and the row its span; the marks sit in the gaps.
-    auto sirina = [](const GameObject* o) { return o->touchTarget() ? o->touchTarget()->size.x : 0; };
+    auto sirina = [](const GameObject* o) {
+        return o->touchTarget() ? o->touchTarget()->size.x : 0;
+    };
     float levo = 0;
     for (size_t i = 0; i < Polja.size(); ++i) {
         float x = Polja[i]->localPosition.x - sirina(Polja[i]) / 2;

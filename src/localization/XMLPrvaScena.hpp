@@ -17,7 +17,7 @@ class GameObject;
 // launch, which on the very first launch is the device's when it is an interface language.
 // The three date fields stand in the order that language writes a date.
 class XMLPrvaScena : public Behaviour {
-public:
+  public:
     static constexpr int kSlotovi = 9;
     // The position each slot shows: the age gate's title, line, the captions of the month, day
     // and year fields, the invalid-date note and its button; the loader's line and button.
@@ -41,7 +41,7 @@ public:
     // The fields from left to right in the order of the current language.
     void PoredajPolja();
 
-private:
+  private:
     void izaberiJezik();
     vezivanje::Liste popunjeni() { return {&Tekstovi, &Tekstovi2}; }
     vezivanje::Liste engleskiTekstovi() { return {&EngleskiTekstovi, &EngleskiTekstovi2}; }

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "engine/Label.hpp"
+#include "engine/Log.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/TouchTarget.hpp"
-#include "engine/Log.hpp"
 #include "localization/XMLParser.hpp"
 #include "menus/NapomenaCuvanje.hpp"
 #include "scenes/LanguageLabels.hpp"
@@ -154,12 +154,14 @@ void buildMenuLanguage(World& world, GameObject& binder) {
     if (GameObject* educators = language::root(world, "EducatorsEkran"))
         for (const char* half : {"LevaPolovina", "DesnaPolovina"})
             for (int k : {4, 9}) {
-                GameObject* row = below(educators, {half, ("Kategorija" + std::to_string(k)).c_str()});
+                GameObject* row =
+                    below(educators, {half, ("Kategorija" + std::to_string(k)).c_str()});
                 GameObject* counts = row ? row->child("TacniTekst" + std::to_string(k)) : nullptr;
                 GameObject* sign = row ? row->child("Znak" + std::to_string(k)) : nullptr;
                 if (!counts || !sign) continue;
                 for (GameObject* o : row->children())
-                    if (Label* l = o->label(); l && o != counts && o->localPosition.x > sign->localPosition.x + 0.1f &&
+                    if (Label* l = o->label(); l && o != counts &&
+                                               o->localPosition.x > sign->localPosition.x + 0.1f &&
                                                o->localPosition.x < counts->localPosition.x)
                         l->fit = {counts->localPosition.x - 0.3f - o->localPosition.x, 0.5f};
             }
@@ -172,7 +174,8 @@ void buildMenuLanguage(World& world, GameObject& binder) {
             for (GameObject* option : row->children()) {
                 const GameObject* mark = option->child("Krug");
                 if (!mark || !mark->sprite() || !option->touchTarget()) continue;
-                first = std::min(first, option->localPosition.x - option->touchTarget()->size.x / 2);
+                first =
+                    std::min(first, option->localPosition.x - option->touchTarget()->size.x / 2);
                 float top = mark->localPosition.y - mark->sprite()->size.y / 2 - 0.03f;
                 for (GameObject* o : option->children())
                     if (Label* l = o->label(); l && l->maxWidth > 0)
@@ -181,8 +184,10 @@ void buildMenuLanguage(World& world, GameObject& binder) {
             if (!badge || !badge->sprite() || first > 1e8f) continue;
             float left = badge->localPosition.x + badge->sprite()->size.x / 2 + 0.15f;
             for (GameObject* o : row->children())
-                if (Label* l = o->label(); l && o->name().rfind("Znak", 0) != 0 && o->localPosition.y > 0.3f) {
-                    float half = std::min(o->localPosition.x - left, first - 0.15f - o->localPosition.x);
+                if (Label* l = o->label();
+                    l && o->name().rfind("Znak", 0) != 0 && o->localPosition.y > 0.3f) {
+                    float half =
+                        std::min(o->localPosition.x - left, first - 0.15f - o->localPosition.x);
                     l->fit = {2 * half, 0.55f};
                 }
         }

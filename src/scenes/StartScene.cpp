@@ -8,6 +8,7 @@
 #include "foundation/ButtonLook.hpp"
 #include "foundation/Names.hpp"
 #include "host/VideoReklame.hpp"
+#include "localization/EngleskiInterfejs.hpp"
 #include "menus/AgeGateTipke.hpp"
 #include "menus/FakeLoader.hpp"
 #include "menus/NeutralAgeScreen.hpp"
@@ -15,7 +16,6 @@
 #include "scenes/MenuLook.hpp"
 #include "scenes/PersistentObjects.hpp"
 #include "scenes/StartTexts.hpp"
-#include "localization/EngleskiInterfejs.hpp"
 
 namespace zb::scenes {
 
@@ -112,14 +112,16 @@ GameObject& padKey(World& world, GameObject& parent, const std::string& name, Ve
 GameObject& buildAgeGate(World& world, GameObject& loader) {
     GameObject& screen = world.create("NeutralAgeScreen");
     screen.localPosition = {0, 0, -2};
-    GameObject& board = look::card(world, "AgeKartica", &screen, {-2.75f, -0.1f, 0}, {11.6f, 8.2f},
-                                   engleski(88));
-    look::text(world, "AgeTekst", &board, {0, 2.2f, 0},
-               engleski(20), 0.5f, 9.6f);
+    GameObject& board =
+        look::card(world, "AgeKartica", &screen, {-2.75f, -0.1f, 0}, {11.6f, 8.2f}, engleski(88));
+    look::text(world, "AgeTekst", &board, {0, 2.2f, 0}, engleski(20), 0.5f, 9.6f);
 
-    Field month = dateField(world, board, "MonthField", engleski(21).c_str(), {-3.45f, 0.05f, 0}, 2.4f, 2);
-    Field day = dateField(world, board, "DayField", engleski(27).c_str(), {-0.55f, 0.05f, 0}, 2.4f, 2);
-    Field year = dateField(world, board, "YearField", engleski(30).c_str(), {2.95f, 0.05f, 0}, 3.3f, 4);
+    Field month =
+        dateField(world, board, "MonthField", engleski(21).c_str(), {-3.45f, 0.05f, 0}, 2.4f, 2);
+    Field day =
+        dateField(world, board, "DayField", engleski(27).c_str(), {-0.55f, 0.05f, 0}, 2.4f, 2);
+    Field year =
+        dateField(world, board, "YearField", engleski(30).c_str(), {2.95f, 0.05f, 0}, 3.3f, 4);
     for (auto [x, s] : {std::pair{-2.0f, "/"}, std::pair{0.975f, "/"}})
         look::text(world, "Crta", &board, {x, 0.0f, 0}, s, 0.8f, 0, true);
 
@@ -222,8 +224,8 @@ GameObject& buildLoader(World& world) {
         a.add(hop(0.12f * static_cast<float>(i)));
         a.play("Skace");
     }
-    GameObject& wait = look::text(world, "LoaderTekst", &pilici, {0, -1.6f, 0}, engleski(90),
-                                  0.56f, 0, true);
+    GameObject& wait =
+        look::text(world, "LoaderTekst", &pilici, {0, -1.6f, 0}, engleski(90), 0.56f, 0, true);
     wait.label()->outlineColor = Palette::white;
     wait.label()->outlineWidth = 0.05f;
 

@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "engine/Label.hpp"
 #include "battle/BattleSceneFixture.hpp"
+#include "engine/Label.hpp"
 
 namespace zb {
 namespace {
 
-
 TEST(DecimalComma, ADecimalLevelInGermanShowsTheCommaOnTheEquationAndTheButtons) {
     test::BattleSceneFixture f(2, 1);
-    f.t.world.send("GeneratorJednacine", "PrimiRezultat", Value::Strings{"9.8", "9.7", "10.8", "5.4 + 4.4"});
+    f.t.world.send("GeneratorJednacine", "PrimiRezultat",
+                   Value::Strings{"9.8", "9.7", "10.8", "5.4 + 4.4"});
     EXPECT_EQ(f.panel->Jednacina->text, "5.4 + 4.4");
 
     // The same battle entered in German, on a level of decimal additions.
@@ -20,7 +20,8 @@ TEST(DecimalComma, ADecimalLevelInGermanShowsTheCommaOnTheEquationAndTheButtons)
     f.t.world.loadSceneNow(2);
     f.t.frames(3);
     auto* de = f.t.world.findAll("GeneratorJednacine", true).front()->get<GeneratorJednacine>();
-    f.t.world.send("GeneratorJednacine", "PrimiRezultat", Value::Strings{"9.8", "9.7", "10.8", "5.4 + 4.4"});
+    f.t.world.send("GeneratorJednacine", "PrimiRezultat",
+                   Value::Strings{"9.8", "9.7", "10.8", "5.4 + 4.4"});
     EXPECT_EQ(de->Jednacina->text, "5,4 + 4,4");
     EXPECT_EQ(de->jed2->text, "5,4 + 4,4");
     Label* buttons[3] = {de->Rez1, de->Rez2, de->Rez3};

@@ -19,20 +19,12 @@ TEST(JezikZapis, TheDeviceLanguageIsTheFirstOfItsLocalesThatTheGameSpeaks) {
         std::vector<std::string> lokali;
         const char* jezik;
     };
-    for (const Case& c : {Case{{"de_DE.UTF-8"}, "Nemacki"},
-                          Case{{"pt-BR"}, "Portugalski"},
-                          Case{{"sr_RS@latin"}, "Srpski"},
-                          Case{{"nb_NO.UTF-8"}, "Norveski"},
-                          Case{{"no"}, "Norveski"},
-                          Case{{"KO_kr"}, "Korejski"},
-                          Case{{"en_US.UTF-8"}, "Engleski"},
-                          Case{{"zh-CN", "fr-FR", "de"}, "Francuski"},
-                          Case{{"C"}, ""},
-                          Case{{"C.UTF-8"}, ""},
-                          Case{{"POSIX"}, ""},
-                          Case{{"zh_CN"}, ""},
-                          Case{{"../../etc"}, ""},
-                          Case{{}, ""}}) {
+    for (const Case& c :
+         {Case{{"de_DE.UTF-8"}, "Nemacki"}, Case{{"pt-BR"}, "Portugalski"},
+          Case{{"sr_RS@latin"}, "Srpski"}, Case{{"nb_NO.UTF-8"}, "Norveski"},
+          Case{{"no"}, "Norveski"}, Case{{"KO_kr"}, "Korejski"}, Case{{"en_US.UTF-8"}, "Engleski"},
+          Case{{"zh-CN", "fr-FR", "de"}, "Francuski"}, Case{{"C"}, ""}, Case{{"C.UTF-8"}, ""},
+          Case{{"POSIX"}, ""}, Case{{"zh_CN"}, ""}, Case{{"../../etc"}, ""}, Case{{}, ""}}) {
         std::string shown = c.lokali.empty() ? "none" : c.lokali.front();
         EXPECT_EQ(JezikZapis::jezikUredjaja(c.lokali), c.jezik) << shown;
     }

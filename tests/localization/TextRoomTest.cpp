@@ -37,12 +37,14 @@ TEST(TextRoom, TheDecimalRowsNamesAndOptionsKeepOffTheirNeighbours) {
             int words = 0;
             for (GameObject* o : kategorija.children()) {
                 const Label* l = o->label();
-                if (!l || o == counts || o == sign || o->localPosition.x >= counts->localPosition.x ||
+                if (!l || o == counts || o == sign ||
+                    o->localPosition.x >= counts->localPosition.x ||
                     o->localPosition.x <= sign->localPosition.x + 0.1f)
                     continue;
                 ++words;
                 EXPECT_GT(l->fit.x, 0) << jezik << " " << o->name();
-                EXPECT_LE(o->localPosition.x + l->fit.x, counts->localPosition.x - 0.2f) << o->name();
+                EXPECT_LE(o->localPosition.x + l->fit.x, counts->localPosition.x - 0.2f)
+                    << o->name();
             }
             EXPECT_EQ(words, 4) << row;  // English and filled, front and behind
         }
@@ -56,7 +58,8 @@ TEST(TextRoom, TheDecimalRowsNamesAndOptionsKeepOffTheirNeighbours) {
             for (GameObject* option : row.children()) {
                 GameObject* mark = option->child("Krug");
                 if (!mark || !option->touchTarget()) continue;
-                first = std::min(first, option->localPosition.x - option->touchTarget()->size.x / 2);
+                first =
+                    std::min(first, option->localPosition.x - option->touchTarget()->size.x / 2);
                 for (GameObject* o : option->children()) {
                     const Label* l = o->label();
                     if (!l || !l->maxWidth) continue;

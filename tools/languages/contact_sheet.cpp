@@ -6,9 +6,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstdio>
-#include <cstdint>
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 

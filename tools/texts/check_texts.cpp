@@ -13,8 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -292,7 +292,7 @@ private:
 // of the English lowercase letters in the same font, so that a room of 10 holds "Start over"
 // and fewer wide letters or more narrow ones.
 class Measure {
-public:
+  public:
     bool open(const std::string& dir) {
         if (TTF_Init() != 0) return false;
         bold_ = TTF_OpenFont((dir + "/ZbirkoSans-Bold.ttf").c_str(), kPx);
@@ -311,7 +311,7 @@ public:
         return language == "Tajlandski" ? "ZbirkoThai-Regular.ttf" : "ZbirkoSans-Bold.ttf";
     }
 
-private:
+  private:
     static constexpr int kPx = 64;
     TTF_Font* bold_ = nullptr;
     TTF_Font* thai_ = nullptr;

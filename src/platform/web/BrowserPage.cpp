@@ -45,7 +45,7 @@ std::vector<std::string> browserLanguages() {
         " : [navigator.language || '']).join(',')");
     std::vector<std::string> out;
     std::string tag;
-    for (const char* c = list ? list : ""; ; ++c) {
+    for (const char* c = list ? list : "";; ++c) {
         if (*c == ',' || *c == 0) {
             if (!tag.empty()) out.push_back(tag);
             tag.clear();
