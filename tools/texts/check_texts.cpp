@@ -293,6 +293,14 @@ private:
 // and fewer wide letters or more narrow ones.
 class Measure {
   public:
+    Measure() = default;
+    Measure(const Measure&) = delete;
+    Measure& operator=(const Measure&) = delete;
+    ~Measure() {
+        if (bold_) TTF_CloseFont(bold_);
+        if (thai_) TTF_CloseFont(thai_);
+        if (TTF_WasInit()) TTF_Quit();
+    }
     bool open(const std::string& dir) {
         if (TTF_Init() != 0) return false;
         bold_ = TTF_OpenFont((dir + "/ZbirkoSans-Bold.ttf").c_str(), kPx);
