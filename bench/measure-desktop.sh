@@ -5,6 +5,14 @@
 # from /proc over a window of seconds, the first frame from polling screenshots of the screen.
 #
 #   bench/measure-desktop.sh [--rounds N] [--seconds S] [--game PATH] [--bench PATH]
+#   bench/measure-desktop.sh --walk [--rounds N] [--game PATH]
+#
+# --walk drives a real window at the real clock through bench/walk.zs (the map, a level
+# through the clouds, won, "Next", lost, "Try again", pause to the menu, the map, the settings)
+# at 1280x720 and 1920x1080, on all cores and on one, and prints per tap the longest frame,
+# the time to the clouds' first movement and to the next scene's first frame (from the game's
+# --frame-log), and the peak memory of each run. The fixed-step headless driver draws nothing
+# and cannot see a stalled frame; this can.
 #
 # Needs xvfb and x11-apps (xwd); xdotool for the pause screen; util-linux's taskset for the
 # one-core figures. Prints one markdown table row per program: the range over the rounds.
@@ -13,6 +21,7 @@ cd "$(dirname "$0")/.."
 
 rounds=5
 seconds=20
+walk=0
 game=build/zbirko
 bench=build/bench/zbirko_bench
 while [ $# -gt 0 ]; do
@@ -21,10 +30,13 @@ while [ $# -gt 0 ]; do
     --seconds) seconds=$2; shift 2 ;;
     --game) game=$2; shift 2 ;;
     --bench) bench=$2; shift 2 ;;
+    --walk) walk=1; shift ;;
     *) echo "usage: $0 [--rounds N] [--seconds S] [--game PATH] [--bench PATH]" >&2; exit 2 ;;
   esac
 done
-for tool in Xvfb xwd cksum; do
+tools=(Xvfb xwd cksum)
+[ "$walk" = 1 ] && tools=(Xvfb)
+for tool in "${tools[@]}"; do
   command -v "$tool" >/dev/null || { echo "$0: needs $tool (apt-get install xvfb x11-apps)" >&2; exit 2; }
 done
 [ -x "$game" ] || { echo "$0: build the game first ($game)" >&2; exit 2; }
@@ -46,7 +58,33 @@ trap cleanup EXIT
 Xvfb "$display" -screen 0 1920x1080x24 -br -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 export DISPLAY=$display
-for _ in $(seq 1 50); do xwd -root -silent >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 1 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+if [ "$walk" = 1 ]; then
+  for size in 1280x720 1920x1080; do
+    for cores in all one; do
+      for round in $(seq 1 "$rounds"); do
+        pin=()
+        [ "$cores" = one ] && pin=(taskset -c 0)
+        log="$work/walk-$size-$cores-$round.tsv"
+        "${pin[@]}" "$game" --script bench/walk.zs --real-time --size "$size" --data-dir "$work/walk-data" \
+          --frame-log "$log" >"$work/walk.out" 2>&1 &
+        pid=$!
+        hwm=0
+        while kill -0 "$pid" 2>/dev/null; do
+          h=$(awk '/^VmHWM:/{print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)
+          [ "${h:-0}" -gt "$hwm" ] && hwm=$h
+          sleep 0.2
+        done
+        wait "$pid" || { echo "$0: the walk failed:" >&2; cat "$work/walk.out" >&2; exit 1; }
+        echo
+        echo "### $size, $cores cores, round $round: peak memory $((hwm / 1024)) MB"
+        echo
+        awk -f bench/walk-frames.awk "$log"
+      done
+    done
+  done
+  exit 0
+fi
 blank=$(xwd -root -silent | cksum)
 ticks=$(getconf CLK_TCK)
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }

@@ -11,6 +11,8 @@ packages=(
 if [ "${ZBIRKO_NEEDS_DISPLAY:-0}" = 1 ]; then packages+=(xvfb xauth); fi
 # Only the fuzz stage (tests/fuzz/run) needs clang and its libFuzzer runtime.
 if [ "${ZBIRKO_FUZZ:-0}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
+# Only the Debian package (tools/package/deb.sh) needs dpkg-shlibdeps and dpkg-buildflags.
+if [ "${ZBIRKO_PACKAGE:-0}" = 1 ]; then packages+=(dpkg-dev); fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -62,7 +62,7 @@ bool argumentOf(const std::string& word, Value& out) {
 // --- the answering bot ------------------------------------------------------------------------
 
 void step(Game& game, int n = 1) {
-    for (int i = 0; i < n; ++i) game.frame(Game::kFixedStep, Game::kFixedStep, false);
+    for (int i = 0; i < n; ++i) game.scriptFrame();
 }
 
 // Where the answer button of a slot can be tapped now: active, its target on, and the first
@@ -142,7 +142,7 @@ int Driver::run() {
 }
 
 void Driver::frames(int n) {
-    for (int i = 0; i < n; ++i) game_.frame(Game::kFixedStep, Game::kFixedStep, false);
+    for (int i = 0; i < n; ++i) game_.scriptFrame();
 }
 
 // Script text and what the game shows may hold control bytes or be huge: escaped and cut, as
@@ -271,7 +271,13 @@ std::span<const Driver::Verb> Driver::verbs() {
          "presses the back key (Escape)"},
         {"key", "K", 1, 1,
          [](Driver& d, C c) {
-             // Key names are the platform's, as the window reports released keys.
+             // Key names are the platform's, as the window reports released keys; Tab with
+             // Shift held comes as "Shift+Tab".
+             if (c.args[0] == "Shift+Tab") {
+                 d.game_.world().input().keysReleased.push_back(c.args[0]);
+                 d.frames(1);
+                 return kPassed;
+             }
              SDL_Keycode code = SDL_GetKeyFromName(c.args[0].c_str());
              std::string key = code == SDLK_UNKNOWN ? "" : SDL_GetKeyName(code);
              if (key.empty()) return d.bad(c, "no key named '" + c.args[0] + "'");
@@ -279,7 +285,7 @@ std::span<const Driver::Verb> Driver::verbs() {
              d.frames(1);
              return kPassed;
          },
-         "releases keyboard key K (a key name such as F12 or S)"},
+         "releases keyboard key K (a key name such as F12 or S; Shift+Tab)"},
         {"type", "NAME TEXT", 2, 2,
          [](Driver& d, C c) {
              GameObject* o = d.game_.world().find(c.args[0]);
@@ -560,6 +566,7 @@ int Driver::touch(const Script::Command& c, bool down, bool up) {
                       screen.x, screen.y);
         return fail(c, "'" + c.args[0] + "' on screen to " + c.verb, where);
     }
+    game_.markFrame(c.verb + " " + c.args[0]);
     if (down) {
         input.touchBegan = input.touchHeld = true;
         input.touchPoint = p;

@@ -170,7 +170,7 @@ int runEquationsCommand(const std::vector<std::string>& args) {
     std::string error;
     auto choices = parseEquationChoices(args, error);
     if (!choices) {
-        std::fprintf(stderr, "zbirko equations: %s\n", error.c_str());
+        std::fprintf(stderr, "zbirko equations: %s\n", Log::clip(error, Log::kMaxLine).c_str());
         return 2;
     }
     const unsigned long long seed =

@@ -1,6 +1,11 @@
 #include "app/Game.hpp"
 
 #include <SDL.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <chrono>
 #include <cmath>
@@ -18,6 +23,7 @@
 #include "app/Config.hpp"
 #include "app/FramePacer.hpp"
 #include "engine/RecordingAudioDevice.hpp"
+#include "foundation/Names.hpp"
 #include "foundation/Session.hpp"
 #include "platform/sdl/PictureDiskCache.hpp"
 #include "platform/sdl/PictureLoader.hpp"
@@ -63,6 +69,56 @@ Game::Game(const Options& options, const std::string& argv0) : options_(options)
 #endif
 }
 
+namespace {
+
+// The data folder must be this user's alone: whoever else can write into it could plant
+// files there for the game to write through.
+bool prepareDataFolder(const std::string& dir, Log& log, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path path = fs::path(dir).lexically_normal();
+    if (path.filename().empty()) path = path.parent_path();  // "DIR/"
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+    if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
+        // Nothing of the game can be written there: it plays on without saving, and says so.
+        log.error("cannot create the data folder " + dir + ": " + std::strerror(errno));
+        return true;
+    }
+#ifndef __EMSCRIPTEN__  // the browser's file system is the page's own and has no users
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) != 0) {
+        error = "cannot use the data folder " + Log::clip(dir) + ": " + std::strerror(errno);
+        return false;
+    }
+    if (!S_ISDIR(st.st_mode)) {
+        error = "the data folder " + Log::clip(dir) + " is not a folder";
+        return false;
+    }
+    if (st.st_uid != ::geteuid()) {
+        error = "the data folder " + Log::clip(dir) + " belongs to another user (uid " +
+                std::to_string(st.st_uid) + "); give a folder of your own with --data-dir DIR";
+        return false;
+    }
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
+        // An older launch under a lax umask made it so: the folder is the player's, so it is
+        // made theirs alone (what another user left in it is never followed or opened).
+        char mode[8];
+        std::snprintf(mode, sizeof mode, "%04o", static_cast<unsigned>(st.st_mode & 07777));
+        if (::chmod(dir.c_str(), st.st_mode & 07755 & ~static_cast<mode_t>(S_IWGRP | S_IWOTH)) != 0) {
+            error = "the data folder " + Log::clip(dir) + " can be written by other users (mode " + mode +
+                    ") and cannot be changed (" + std::strerror(errno) +
+                    "); make it yours alone with chmod go-w, or give another with --data-dir DIR";
+            return false;
+        }
+        log.warning("the data folder " + Log::clip(dir) + " could be written by other users (mode " + mode +
+                    "): now only its owner can write it");
+    }
+#endif
+    return true;
+}
+
+}  // namespace
+
 Game::~Game() {
     quit();
     world_.reset();
@@ -74,12 +130,13 @@ Game::~Game() {
 
 bool Game::start(std::string& error) {
     namespace fs = std::filesystem;
-    dataDir_ = options_.dataDir.empty() ? defaultDataDir() : options_.dataDir;
+    dataDir_ = options_.dataDir.empty() ? defaultDataDir(error) : options_.dataDir;
+    if (dataDir_.empty()) return false;
+    if (!prepareDataFolder(dataDir_, log_, error)) return false;
     std::error_code ec;
-    fs::create_directories(dataDir_, ec);
-    if (ec) log_.error("cannot create the data folder " + dataDir_ + ": " + ec.message());
     log_.setVerbose(options_.verbose);
     log_.openFile((fs::path(dataDir_) / "zbirko.log").string());
+    if (!options_.frameLog.empty()) probe_.open(options_.frameLog);
     {
         // One dated line opens each launch's part of the file.
         DateTime::Parts t = DateTime::localParts(DateTime::nowUtcTicks());
@@ -129,7 +186,9 @@ bool Game::start(std::string& error) {
     host_ = std::make_unique<LoggingHost>(log_);
     world_->setHost(host_.get());
     // Headless runs never start a browser: the address is only logged.
-    if (!options_.headless) world_->setUrlOpener([](const std::string& url) { return SdlPlatform::openUrl(url); });
+    if (!options_.headless)
+        world_->setUrlOpener([this](const std::string& url) { return browser_.open(url); },
+                             [this] { return browser_.progress(); });
     world_->setSceneBuilder([](World& w, int scene) { scenes::build(w, scene); });
     world_->setDataFolder(dataDir_);
     world_->setScreenCapture([this](const std::string& path, int scale) {
@@ -192,47 +251,141 @@ bool Game::screenshot(const std::string& path) {
 void Game::goToBackground() { world_->applicationPaused(true); }
 void Game::comeBack() { world_->applicationPaused(false); }
 
+std::string Game::menuPlanFile() const {
+    return (std::filesystem::path(dataDir_) / "picture-cache" / "plan-menu").string();
+}
+
+void Game::prefetchMenu() {
+    // The loader plays for seconds before the menu: time to make the menu's pictures, as the
+    // last launch needed them, so its screens open without rasterising.
+    int height = static_cast<int>(platform_->screenSize().y);
+    platform_->renderer().prefetch(picturecache::loadPlan(menuPlanFile(), resources_->root(), height));
+}
+
 void Game::quit() {
     if (quitDone_ || !world_) return;
     quitDone_ = true;
+    if (platform_ && !options_.headless) {
+        auto made = platform_->renderer().picturesMadeIn(scenes::Menu);
+        if (!made.empty())
+            picturecache::savePlan(menuPlanFile(), resources_->root(), static_cast<int>(platform_->screenSize().y), made);
+    }
     world_->applicationQuit();
     prefs_->save();
 }
 
+namespace {
+
+double secondsNow() {
+    static const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+}
+
+double msBetween(double from, double to) { return (to - from) * 1000.0; }
+
+}  // namespace
+
+bool Game::holdUnderCover(double real) {
+    SdlRenderer& renderer = platform_->renderer();
+    if (!world_->covered()) {
+        heldSeconds_ = 0;
+        renderer.setDeferUnderCover(true);
+        return false;
+    }
+    if (renderer.lastCost().waiting == 0) return false;
+    heldSeconds_ += real;
+    if (heldSeconds_ <= kMaxHoldSeconds) return true;
+    // A machine this slow makes the rest in the frames that need it rather than hold on.
+    renderer.setDeferUnderCover(false);
+    return false;
+}
+
+bool Game::showFrame(double real, int steps) {
+    probe_.begin();
+    FrameProbe::Parts parts;
+    int sceneBefore = world_->scene();
+    // A stall (a dragged window, a debugger) must not make the game jump ahead.
+    double dt = real > 0.1 ? 0.1 : real;
+    double t0 = secondsNow();
+    if (holdUnderCover(real)) {
+        // The world waits, the screen shows the closed clouds; what was touched meanwhile
+        // touched nothing the child could see.
+        syncScreenSize();
+        world_->input().nextFrame();
+    } else {
+        for (int s = 0; s < steps; ++s) {
+            syncScreenSize();
+            world_->step(dt / steps, real / steps);
+            world_->input().nextFrame();
+        }
+    }
+    double t1 = secondsNow();
+    bool drew = platform_->draw(*world_);
+    double t2 = secondsNow();
+    platform_->present();
+    double t3 = secondsNow();
+    if (!firstShown_) {
+        firstShown_ = true;
+        firstFrameShown();
+        if (world_->scene() == scenes::Start) prefetchMenu();
+    }
+    parts.stepMs = msBetween(t0, t1);
+    parts.drawMs = msBetween(t1, t2);
+    parts.presentMs = msBetween(t2, t3);
+    const auto& cost = platform_->renderer().lastCost();
+    parts.rasterMs = drew || cost.rasterised ? cost.rasterMs : 0;
+    parts.biggest = cost.biggest;
+    parts.scene = world_->scene();
+    parts.sceneLoaded = parts.scene != sceneBefore;
+    parts.clouds = world_->find(names::oblaci) != nullptr;
+    parts.covered = world_->covered();
+    parts.drew = drew;
+    probe_.end(parts);
+    return drew;
+}
+
 int Game::runWindow() {
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    auto seconds = [frequency] { return static_cast<double>(SDL_GetPerformanceCounter()) / frequency; };
-    double last = seconds();
+    double last = secondsNow();
     double due = last;
-    bool firstShown = false;
     FramePacer pacer;
     while (!world_->quitRequested()) {
         // Sleep on events until the next wake is due; a tap or a key wakes the loop at once.
-        int waitMs = static_cast<int>(std::ceil((due - seconds()) * 1000.0));
+        int waitMs = static_cast<int>(std::ceil((due - secondsNow()) * 1000.0));
         auto events = platform_->pumpEvents(world_->input(), waitMs);
         if (events.quit) break;
         if (events.wentToBackground) goToBackground();
         if (events.cameBack) comeBack();
-        double now = seconds();
+        double now = secondsNow();
         if (now < due && !events.input) continue;
         double real = now - last;
         last = now;
-        // A stall (a dragged window, a debugger) must not make the game jump ahead.
-        double dt = real > 0.1 ? 0.1 : real;
         int steps = pacer.steps(real);
-        bool drew = false;
-        for (int s = 0; s < steps; ++s) drew = frame(dt / steps, real / steps, s == steps - 1);
-        platform_->present();
-        if (!firstShown) {
-            firstShown = true;
-            firstFrameShown();
-        }
+        bool drew = showFrame(real, steps);
         double pace = pacer.stepped(steps, drew);
         due = std::max(due + pace, now);
         if (due > now + pace) due = now + pace;
     }
     quit();
     return 0;
+}
+
+void Game::scriptFrame() {
+    if (!options_.realTime || !platform_ || options_.headless) {
+        frame(kFixedStep, kFixedStep, false);
+        return;
+    }
+    // The next frame is due a fixed step after the last one began, as in the window loop.
+    double now = secondsNow();
+    if (scriptLast_ < 0) scriptLast_ = now - kFixedStep;
+    double due = scriptLast_ + kFixedStep;
+    int waitMs = static_cast<int>(std::ceil((due - now) * 1000.0));
+    auto events = platform_->pumpEvents(world_->input(), std::max(0, waitMs));
+    if (events.quit) world_->requestQuit();
+    now = std::max(secondsNow(), due);
+    while (secondsNow() < due) SDL_Delay(1);
+    double real = now - scriptLast_;
+    scriptLast_ = now;
+    showFrame(real, 1);
 }
 
 void Game::firstFrameShown() {

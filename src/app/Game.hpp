@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/FramePacer.hpp"
+#include "app/FrameProbe.hpp"
 #include "app/Options.hpp"
 #include "engine/AudioDevice.hpp"
 #include "engine/Log.hpp"
@@ -11,6 +12,7 @@
 #include "engine/Random.hpp"
 #include "engine/Resources.hpp"
 #include "engine/World.hpp"
+#include "platform/sdl/BrowserLauncher.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
 
 namespace zb {
@@ -46,6 +48,11 @@ public:
     bool frame(double dt, double realDt, bool draw);
     // The window loop at the real clock until the window closes or the game quits.
     int runWindow();
+    // One frame for a script: the fixed step headless, or with --real-time the next frame of
+    // the window at the real clock, drawn and shown as the window loop does.
+    void scriptFrame();
+    // A line in the frame log between frames (what a script did), when there is one.
+    void markFrame(const std::string& what) { probe_.mark(what); }
     // Draws the current frame and writes it as PNG.
     bool screenshot(const std::string& path);
 
@@ -66,6 +73,15 @@ public:
 
 private:
     void syncScreenSize();
+    std::string menuPlanFile() const;
+    void prefetchMenu();
+    // Steps the world `steps` times over `real` seconds, then draws and shows the frame, timed
+    // by the probe. Returns whether anything was drawn.
+    bool showFrame(double real, int steps);
+    // Whether the world waits this frame: a covering transition is up and the next scene's
+    // pictures are still being made behind it, for at most kMaxHoldSeconds.
+    bool holdUnderCover(double real);
+    static constexpr double kMaxHoldSeconds = 2.5;
 
     Options options_;
     std::string argv0_;
@@ -78,9 +94,14 @@ private:
     RecordingAudioDevice* recording_ = nullptr;
     SdlAudioDevice* sdlAudio_ = nullptr;
     std::unique_ptr<LoggingHost> host_;
+    BrowserLauncher browser_{log_};
     std::unique_ptr<SdlPlatform> platform_;
     std::unique_ptr<World> world_;
     bool quitDone_ = false;
+    FrameProbe probe_{log_};
+    bool firstShown_ = false;
+    double scriptLast_ = -1;
+    double heldSeconds_ = 0;  // real-time scripts: when the last frame began
     std::chrono::steady_clock::time_point created_ = std::chrono::steady_clock::now();
 };
 

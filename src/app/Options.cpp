@@ -3,15 +3,21 @@
 #include "app/Numbers.hpp"
 #include "scenes/SceneTable.hpp"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 namespace zb {
 
 std::string Options::usage() {
     return "usage: zbirko [--headless] [--script FILE] [--seed N] [--data-dir DIR] [--size WxH] "
-           "[--scene N] [--verbose] [--script-help] [--privacy-url URL]\nscenes: " +
+           "[--scene N] [--verbose] [--script-help] [--privacy-url URL] [--version] [--help]\n"
+           "              [--frame-log FILE] [--script FILE --real-time]\n"
+           "       zbirko equations [OPTIONS]\nscenes: " +
            scenes::sceneList();
 }
 
@@ -26,7 +32,9 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             }
             return &args[++i];
         };
-        if (a == "--headless") {
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--verbose") {
             o.verbose = true;
@@ -46,6 +54,10 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
         } else if (a == "--data-dir") {
             auto* v = value("--data-dir");
             if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--data-dir takes a folder, not an empty name";
+                return std::nullopt;
+            }
             o.dataDir = *v;
         } else if (a == "--size") {
             auto* v = value("--size");
@@ -60,6 +72,8 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             o.width = static_cast<int>(w);
             o.height = static_cast<int>(h);
             o.sizeGiven = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--script-help") {
             o.scriptHelp = true;
         } else if (a == "--scene") {
@@ -71,6 +85,16 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
                 return std::nullopt;
             }
             o.scene = n;
+        } else if (a == "--frame-log") {
+            auto* v = value("--frame-log");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--frame-log needs a file name";
+                return std::nullopt;
+            }
+            o.frameLog = *v;
+        } else if (a == "--real-time") {
+            o.realTime = true;
         } else if (a == "--privacy-url") {
             auto* v = value("--privacy-url");
             if (!v) return std::nullopt;
@@ -86,6 +110,10 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
             error = "unknown argument '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (o.realTime && o.script.empty()) {
+        error = "--real-time goes with --script FILE";
+        return std::nullopt;
     }
     return o;
 }
@@ -103,13 +131,32 @@ bool isWebAddress(const std::string& url) {
     return starts("https://") || starts("http://");
 }
 
-std::string defaultDataDir() {
+std::string defaultDataDir(std::string& error) {
     namespace fs = std::filesystem;
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "zbirko").string();
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return (fs::path(home) / ".local" / "share" / "zbirko").string();
-    return (fs::temp_directory_path() / "zbirko").string();
+    std::string home;
+    if (const char* env = std::getenv("HOME"); env && *env) home = env;
+#ifndef __EMSCRIPTEN__  // the browser page names its own folder
+    if (home.empty()) {
+        // Never a shared place such as /tmp: another user could prepare it. The account's own
+        // home, as the system records it, or nothing.
+        std::vector<char> buf(16384);
+        passwd entry{};
+        passwd* found = nullptr;
+        if (::getpwuid_r(::getuid(), &entry, buf.data(), buf.size(), &found) == 0 && found &&
+            found->pw_dir && found->pw_dir[0] == '/')
+            home = found->pw_dir;
+    }
+#endif
+    if (home.empty()) {
+        error = "no data folder: HOME and XDG_DATA_HOME are not set and the account has no "
+                "home folder; give one with --data-dir DIR";
+        return "";
+    }
+    return (fs::path(home) / ".local" / "share" / "zbirko").string();
 }
+
+std::string versionLine() { return std::string("zbirko ") + ZBIRKO_VERSION; }
 
 std::string findResourceDir(const std::string& argv0) {
     namespace fs = std::filesystem;
@@ -117,8 +164,11 @@ std::string findResourceDir(const std::string& argv0) {
     std::error_code ec;
     fs::path exe = fs::canonical("/proc/self/exe", ec);
     if (ec) exe = fs::absolute(argv0, ec);
-    for (fs::path dir : {exe.parent_path() / "resources", exe.parent_path().parent_path() / "resources",
-                         exe.parent_path().parent_path() / "share" / "zbirko" / "resources"})
+    // Installed: PREFIX/bin/zbirko (or PREFIX/games/zbirko) with PREFIX/share/zbirko, wherever
+    // PREFIX was moved to. In a build tree: build/zbirko with resources/ beside build/.
+    fs::path bin = exe.parent_path();
+    for (fs::path dir : {bin / "resources", (bin / ZBIRKO_RESOURCES_FROM_PROGRAM).lexically_normal(),
+                         bin.parent_path() / "resources"})
         if (fs::is_directory(dir / "fonts", ec) || fs::is_directory(dir / "Lokalizacija", ec)) return dir.string();
     return ZBIRKO_RESOURCE_DIR;
 }

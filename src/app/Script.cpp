@@ -1,8 +1,9 @@
 #include "app/Script.hpp"
 
 #include "app/Driver.hpp"
+#include "engine/DataFile.hpp"
 
-#include <fstream>
+#include <filesystem>
 #include <sstream>
 
 namespace zb {
@@ -78,24 +79,25 @@ std::optional<Script> Script::parse(const std::string& file, const std::string& 
 }
 
 std::optional<Script> Script::load(const std::string& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file + ": cannot read the script";
-        return std::nullopt;
+    // Only a regular file: /dev/zero would never end, a FIFO could wait for ever.
+    // A script may be reached through a link (unlike the data folder's files).
+    std::error_code ec;
+    std::string real = std::filesystem::canonical(file, ec).string();
+    std::string text, why;
+    switch (DataFile::read(ec ? file : real, kMaxBytes, text, why)) {
+        case DataFile::Read::Missing:
+        case DataFile::Read::Failed:
+            error = file + ": cannot read the script (" + why + ")";
+            return std::nullopt;
+        case DataFile::Read::Cut:
+            // A script is a few hundred lines; anything this big is not one.
+            error = file + ": the script is more than the " + std::to_string(kMaxBytes) +
+                    " bytes a script may have";
+            return std::nullopt;
+        case DataFile::Read::Whole:
+            break;
     }
-    // A script is a few hundred lines; anything this big is not one.
-    constexpr std::streamoff kMaxBytes = 1 << 20;
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    if (size > kMaxBytes) {
-        error = file + ": the script is " + std::to_string(size) + " bytes, more than the " +
-                std::to_string(kMaxBytes) + " a script may have";
-        return std::nullopt;
-    }
-    in.seekg(0, std::ios::beg);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return parse(file, text.str(), error);
+    return parse(file, text, error);
 }
 
 }  // namespace zb

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@ struct Script {
         std::string verb;  // "expect text", "tap", ...
         std::vector<std::string> args;
     };
+
+    static constexpr size_t kMaxBytes = 1 << 20;
 
     std::string file;
     std::vector<Command> commands;

@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "app/Game.hpp"
 #include "app/Options.hpp"
 #include "app/Script.hpp"
+#include "engine/Log.hpp"
 
 #ifdef __EMSCRIPTEN__
 #include "platform/web/BrowserPage.hpp"
@@ -50,12 +52,26 @@ void startInBrowser(zb::Options options, std::string argv0) {
 #endif
 
 int main(int argc, char** argv) {
+#ifdef SIGXFSZ
+    // Under a file-size limit a write past it fails with EFBIG, which the store and the log
+    // handle, instead of killing the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = zb::Options::parse(args, error);
     if (!options) {
-        std::fprintf(stderr, "zbirko: %s\n%s\n", error.c_str(), zb::Options::usage().c_str());
+        std::fprintf(stderr, "zbirko: %s\n%s\n", zb::Log::clip(error, zb::Log::kMaxLine).c_str(),
+                     zb::Options::usage().c_str());
         return 2;
+    }
+    if (options->version) {
+        std::printf("%s\n", zb::versionLine().c_str());
+        return 0;
+    }
+    if (options->help) {
+        std::printf("%s\n", zb::Options::usage().c_str());
+        return 0;
     }
     if (options->scriptHelp) {
         std::fputs(zb::Driver::help().c_str(), stdout);
@@ -64,7 +80,8 @@ int main(int argc, char** argv) {
     if (!options->rest.empty()) {
         if (options->rest[0] == "equations")
             return zb::runEquationsCommand({options->rest.begin() + 1, options->rest.end()});
-        std::fprintf(stderr, "zbirko: unknown command '%s'\n%s\n", options->rest[0].c_str(), zb::Options::usage().c_str());
+        std::fprintf(stderr, "zbirko: unknown command '%s'\n%s\n",
+                     zb::Log::clip(options->rest[0]).c_str(), zb::Options::usage().c_str());
         return 2;
     }
 #ifdef __EMSCRIPTEN__
@@ -77,14 +94,15 @@ int main(int argc, char** argv) {
     if (!options->script.empty()) {
         script = zb::Script::load(options->script, error);
         if (!script) {
-            std::fprintf(stderr, "%s\n", error.c_str());
+            std::fprintf(stderr, "%s\n", zb::Log::clip(error, zb::Log::kMaxLine).c_str());
             return 2;
         }
-        options->headless = true;  // scripts run at the fixed step
+        // Scripts run at the fixed step, unless a benchmark asks for the window's real clock.
+        if (!options->realTime) options->headless = true;
     }
     zb::Game game(*options, argv[0]);
     if (!game.start(error)) {
-        std::fprintf(stderr, "zbirko: %s\n", error.c_str());
+        std::fprintf(stderr, "zbirko: %s\n", zb::Log::clip(error, zb::Log::kMaxLine).c_str());
         return 1;
     }
     if (script) return zb::Driver(game, std::move(*script)).run();

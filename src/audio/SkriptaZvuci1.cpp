@@ -8,6 +8,7 @@
 #include "foundation/Names.hpp"
 #include "foundation/PrefKeys.hpp"
 #include "foundation/PrefRanges.hpp"
+#include "localization/GovorJezika.hpp"
 
 namespace zb {
 
@@ -19,7 +20,12 @@ SkriptaZvuci1::SkriptaZvuci1() {
     on("PustiPoruku", [this] { PustiGovor(random().range(6, 9)); });
     on("PustiPresao", [this](const Value& v) { startSequence("Presao", v); });
     on("BossFight", [this] {
-        if (Session::current().Zvuci) play(BossGovor, JezikID, "boss voice");
+        if (!Session::current().Zvuci) return;
+        int skup = skupGovora();
+        if (skup < 0)
+            log().warning("no boss voice " + std::to_string(JezikID));
+        else
+            play(BossGovor, skup, "boss voice");
     });
     on("PotraziPozadinsku1", [this] {
         GameObject* o = find(names::PozadinskaPrvaScena);
@@ -40,13 +46,22 @@ void SkriptaZvuci1::loaded() {
     gameObject().markPersistent();
 }
 
-std::vector<AudioSource*>* SkriptaZvuci1::govor(int jezikId) {
-    std::vector<AudioSource*>* lists[kVoiceLanguages] = {
-        &EngleskiGovor, &NemackiGovor, &SpanskiGovor,  &FrancuskiGovor, &ItalijanskiGovor,
-        &PortugalskiGovor, &RuskiGovor, &TurskiGovor,  &DanskiGovor,    &ArapskiGovor,
-        &GrckiGovor,    &IndoneziaGovor, &PoljskiGovor, &ThaiGovor};
-    if (jezikId < 0 || jezikId >= kVoiceLanguages) return nullptr;
-    return lists[jezikId];
+std::vector<AudioSource*>* SkriptaZvuci1::govor(int skup) {
+    std::vector<AudioSource*>* lists[GovorJezika::kSkupova] = {
+        &EngleskiGovor, &NemackiGovor,   &SpanskiGovor,   &FrancuskiGovor,  &ItalijanskiGovor,
+        &PortugalskiGovor, &RuskiGovor,  &TurskiGovor,    &DanskiGovor,     &ArapskiGovor,
+        &GrckiGovor,    &IndoneziaGovor, &PoljskiGovor,   &ThaiGovor,       &HolandskiGovor,
+        &SrpskiGovor,   &HrvatskiGovor,  &MalezijskiGovor, &VijetnamskiGovor, &BugarskiGovor,
+        &CeskiGovor,    &FinskiGovor,    &KorejskiGovor,  &NorveskiGovor,   &RumunskiGovor,
+        &SvedskiGovor};
+    if (skup < 0 || skup >= GovorJezika::kSkupova) return nullptr;
+    return lists[skup];
+}
+
+int SkriptaZvuci1::skupGovora() const {
+    int vlastiti = GovorJezika::skup(Session::current().jezik);
+    if (vlastiti >= 0) return vlastiti;
+    return JezikID >= 0 && JezikID < kVoiceLanguages ? JezikID : -1;
 }
 
 void SkriptaZvuci1::play(std::vector<AudioSource*>& list, int n, const char* what) {
@@ -68,12 +83,12 @@ void SkriptaZvuci1::PustiZvuk(int n) {
 
 void SkriptaZvuci1::PustiGovor(int n) {
     if (!Session::current().Zvuci) return;
-    if (auto* list = govor(JezikID)) play(*list, n, "voice clip");
+    if (auto* list = govor(skupGovora())) play(*list, n, "voice clip");
 }
 
 Sequence SkriptaZvuci1::Presao(int k) {
     if (!Session::current().Zvuci) co_return;
-    if (auto* list = govor(JezikID)) play(*list, k, "voice clip");
+    if (auto* list = govor(skupGovora())) play(*list, k, "voice clip");
     co_await wait(0.5);
     play(Zvuci, 7, "effect");
 }

@@ -12,7 +12,7 @@ namespace zb {
 // language, and the volume of the scene's music.
 class SkriptaZvuci1 : public Behaviour {
 public:
-    static constexpr int kVoiceLanguages = 14;
+    static constexpr int kVoiceLanguages = 14;  // voice numbers, as stored under "IDJezik"
     static inline int& JezikID = Session::current().JezikID;  // the voice language, 0 to 13
 
     std::vector<GameObject*> PozGame;
@@ -20,7 +20,10 @@ public:
     std::vector<AudioSource*> EngleskiGovor, NemackiGovor, SpanskiGovor, FrancuskiGovor, ItalijanskiGovor,
         PortugalskiGovor, RuskiGovor, TurskiGovor, DanskiGovor, ArapskiGovor, GrckiGovor, IndoneziaGovor,
         PoljskiGovor, ThaiGovor;
-    std::vector<AudioSource*> BossGovor;  // one entry per voice language
+    // Clip sets 14 to 25, of languages whose voice number is 0 (localization/GovorJezika.hpp).
+    std::vector<AudioSource*> HolandskiGovor, SrpskiGovor, HrvatskiGovor, MalezijskiGovor, VijetnamskiGovor,
+        BugarskiGovor, CeskiGovor, FinskiGovor, KorejskiGovor, NorveskiGovor, RumunskiGovor, SvedskiGovor;
+    std::vector<AudioSource*> BossGovor;  // one entry per clip set
     ObjectRef Pozadinska;                 // the menu scene's music object, found by name
     ObjectRef Pozadinska2;                // the battle scene's music object
     std::vector<AudioSource*> Zvuci;      // effects by number
@@ -33,7 +36,10 @@ public:
     void PustiZvuk(int n);
     void PustiGovor(int n);
     void TooglePozadinska(bool on);
-    std::vector<AudioSource*>* govor(int jezikId);
+    std::vector<AudioSource*>* govor(int skup);
+    // The clip set that speaks now: the current language's own, else that of `JezikID`; -1 when
+    // `JezikID` is no voice number.
+    int skupGovora() const;
 
 private:
     Sequence Presao(int k);

@@ -218,7 +218,9 @@ void EnemiesSkripta::frame() {
                                    p.z + (MrdajProgresKa.z - p.z) * 0.05f};
     }
 
-    if (LetiMetak && !GeneratorJednacine::Pauza && Metak) {
+    // Once the hero is down the shot waits with the enemies: an answer given just before the
+    // loss lands only if the hero gets up again, so nothing changes the stars behind the loss.
+    if (LetiMetak && !GeneratorJednacine::Pauza && !GeneratorJednacine::PrivremenoMrtav && Metak) {
         Metak->setPosition(moveTowards(Metak->position(), LetiKa, kKorakMetka));
         GameObject* meta = Drugi.get();
         // A target that is gone by now ends the flight.

@@ -2,6 +2,7 @@
 
 #include "engine/Animator.hpp"
 #include "engine/GameObject.hpp"
+#include "engine/Label.hpp"
 #include "engine/PreferenceStore.hpp"
 #include "engine/World.hpp"
 #include "equations/GeneratorJednacine.hpp"
@@ -21,6 +22,7 @@ void PauzaEkranSkripta::enabled() {
     send(names::GameplayKontroler, "UkljuciVinjetu");
     if (MuzikaOffIcon) MuzikaOffIcon->setActive(!SettingsMeni::Muzika);
     if (ZvuciOffIcon) ZvuciOffIcon->setActive(!SettingsMeni::Zvuci);
+    prikaziSat();
     brzine_.clear();
     for (Animator* a : MirujuUPauzi) {
         brzine_.push_back(a->speed);
@@ -40,7 +42,16 @@ void PauzaEkranSkripta::frame() {
         Nastavi();
         return;
     }
+    prikaziSat();
     runTouchLoop();
+}
+
+void PauzaEkranSkripta::prikaziSat() {
+    if (!Sat) return;
+    bool naVreme = SatIgre && SatIgre->activeInHierarchy();
+    if (Sat->activeSelf() != naVreme) Sat->setActive(naVreme);
+    if (naVreme && SatTekst && SatIgreTekst && SatTekst->text != SatIgreTekst->text)
+        SatTekst->text = SatIgreTekst->text;
 }
 
 void PauzaEkranSkripta::buttonReleased(const std::string& name) {

@@ -6,6 +6,7 @@
 namespace zb {
 
 class Animator;
+struct Label;
 
 // The battle's pause screen: resume, restart or leave (each confirmed by a child dialog), and
 // the music and sound switches.
@@ -20,6 +21,12 @@ public:
     // Animations held still while the game is paused (the heroes breathing behind the dialog),
     // so a paused game is a still picture that costs nothing to show.
     std::vector<Animator*> MirujuUPauzi;
+    // The countdown of a timed level, shown again below the pause menu: the menu's ribbon
+    // covers the one at the top of the screen.
+    GameObject* Sat = nullptr;            // the pause menu's clock
+    Label* SatTekst = nullptr;            // its text
+    const GameObject* SatIgre = nullptr;  // the battle's clock, active on timed levels only
+    const Label* SatIgreTekst = nullptr;
 
     PauzaEkranSkripta();
     void enabled() override;
@@ -33,6 +40,7 @@ private:
     void Nastavi();
     void PromeniMuziku();
     void PromeniZvuke();
+    void prikaziSat();
 
     std::vector<float> brzine_;  // the held animations' speeds, given back on resume
 };

@@ -34,6 +34,9 @@ public:
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
+    // How many times the world has switched this behaviour on or off (its object shown or
+    // hidden, or the behaviour itself enabled or disabled).
+    unsigned switches() const { return switches_; }
 
     bool handles(const std::string& message) const { return handlers_.count(message) > 0; }
     void deliver(const std::string& message, const Value& value);
@@ -71,6 +74,15 @@ private:
     friend class GameObject;
     friend class World;
 
+    void switchOn() {
+        ++switches_;
+        enabled();
+    }
+    void switchOff() {
+        ++switches_;
+        disabled();
+    }
+
     GameObject* object_ = nullptr;
     std::map<std::string, Handler> handlers_;
     std::map<std::string, SequenceFactory> sequences_;
@@ -78,6 +90,7 @@ private:
     bool loaded_ = false;
     bool started_ = false;
     int delivering_ = 0;
+    unsigned switches_ = 0;
 };
 
 }  // namespace zb

@@ -8,10 +8,11 @@
 
 namespace zb {
 
-// Diagnostic lines: to stderr, to an optional file, and kept in memory so tests can read them.
+// Diagnostic lines: to an optional file, kept in memory so tests can read them, and to stderr:
+// warnings and errors always, every line when verbose.
 class Log {
 public:
-    enum class Level { Info, Warning, Error, Debug };  // Debug: to the file, on stderr only when verbose
+    enum class Level { Info, Warning, Error, Debug };
 
     struct Line {
         Level level;
@@ -56,6 +57,7 @@ public:
 
 private:
     void rotate();
+    static std::FILE* openAppending(const std::string& path, int extraFlags, std::string& why);
 
     std::vector<Line> lines_;
     std::set<std::string> onceTags_;

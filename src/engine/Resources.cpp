@@ -1,5 +1,7 @@
 #include "engine/Resources.hpp"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -53,7 +55,12 @@ std::optional<std::string> Resources::loadText(std::string_view path) const {
         return std::nullopt;
     }
     std::ifstream in(*file, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in) {
+        int cause = errno;  // what the open left
+        log_.warning("cannot read the text file " + std::string(path) + ": " +
+                     (cause != 0 ? std::strerror(cause) : "unreadable"));
+        return std::nullopt;
+    }
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();

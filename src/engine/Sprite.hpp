@@ -34,6 +34,9 @@ struct Sprite {
     // Art that a scene seldom shows (the bosses of other levels) is rasterised the first time
     // it is drawn instead of ahead of time, so it costs no memory until then.
     bool whenShown = false;
+    // Art that may be needed at any moment (the cloud transition) is prepared before the rest
+    // of what a scene shows later.
+    bool prepareFirst = false;
 };
 
 }  // namespace zb

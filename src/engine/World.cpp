@@ -1,6 +1,7 @@
 #include "engine/World.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/Log.hpp"
@@ -76,7 +77,7 @@ void World::runHooksOnActivation(GameObject& object) {
             b.loaded_ = true;
             b.loaded();
         }
-        if (b.enabled_ && object.activeInHierarchy()) b.enabled();
+        if (b.enabled_ && object.activeInHierarchy()) b.switchOn();
     }
     if (object.audio_ && object.audio_->playOnEnable && object.activeInHierarchy()) object.audio_->play();
 }
@@ -85,7 +86,7 @@ void World::runHooksOnDeactivation(GameObject& object) {
     scheduler_.stopObject(&object);
     for (size_t i = 0; i < object.behaviours_.size(); ++i) {
         Behaviour& b = *object.behaviours_[i];
-        if (b.loaded_ && b.enabled_) b.disabled();
+        if (b.loaded_ && b.enabled_) b.switchOff();
     }
     if (object.audio_ && object.audio_->isPlaying()) object.audio_->stop();
 }
@@ -117,7 +118,7 @@ void World::behaviourAdded(GameObject& object, Behaviour& behaviour) {
     if (!object.live_ || !object.activeInHierarchy()) return;
     behaviour.loaded_ = true;
     behaviour.loaded();
-    if (behaviour.enabled_ && object.activeInHierarchy()) behaviour.enabled();
+    if (behaviour.enabled_ && object.activeInHierarchy()) behaviour.switchOn();
 }
 
 void World::behaviourEnabledChanged(Behaviour& behaviour) {
@@ -129,9 +130,9 @@ void World::behaviourEnabledChanged(Behaviour& behaviour) {
             behaviour.loaded_ = true;
             behaviour.loaded();
         }
-        behaviour.enabled();
+        behaviour.switchOn();
     } else if (behaviour.loaded_) {
-        behaviour.disabled();
+        behaviour.switchOff();
     }
 }
 
@@ -204,7 +205,7 @@ void World::destroyNow(const std::vector<GameObject*>& roots) {
         if (!o->live_) continue;
         for (size_t k = 0; k < o->behaviours_.size(); ++k) {
             Behaviour& b = *o->behaviours_[k];
-            if (wasActive[i] && b.loaded_ && b.enabled_) b.disabled();
+            if (wasActive[i] && b.loaded_ && b.enabled_) b.switchOff();
         }
     }
     for (GameObject* o : doomed) {
@@ -323,6 +324,7 @@ void World::step(double dt, double realDt) {
     delta_ = dt;
     realTime_ += realDt;
     scheduler_.setClock(time_, frame_);
+    noteTouch();
     routeTextInput();
     runStarts();
     runFrames();
@@ -331,6 +333,18 @@ void World::step(double dt, double realDt) {
     inFrame_ = false;
     endOfFrame();
     prefs().commitFrame();
+}
+
+void World::noteTouch() {
+    if (input_.touchBegan) {
+        ++touchNumber_;
+        touchStart_ = input_.touchPoint;
+        touchTravel_ = 0.0f;
+    }
+    if (input_.touchBegan || input_.touchHeld || input_.touchEnded) {
+        Vec2 d = input_.touchPoint - touchStart_;
+        touchTravel_ = std::max(touchTravel_, std::sqrt(d.x * d.x + d.y * d.y));
+    }
 }
 
 // --- text fields -----------------------------------------------------------------------------
@@ -411,9 +425,15 @@ GameObject* World::raycast(Vec2 screenPoint, float maxDistance) const {
     return best;
 }
 
-bool World::openUrl(const std::string& url) const {
+bool World::openUrl(const std::string& url) {
     log().info("open url: " + url);
-    return urlOpener_ ? urlOpener_(url) : false;
+    urlStarted_ = urlOpener_ ? urlOpener_(url) : false;
+    return urlStarted_;
+}
+
+World::UrlOpening World::urlOpening() const {
+    if (!urlStarted_) return UrlOpening::Failed;
+    return urlProgress_ ? urlProgress_() : UrlOpening::Opened;
 }
 
 }  // namespace zb

@@ -51,6 +51,11 @@ public:
     const Camera& camera() const { return camera_; }
     Input& input() { return input_; }
     const Input& input() const { return input_; }
+    // Which touch the primary pointer is on: each touch begin counts one up, so a behaviour can
+    // tell the touch it saw begin from a later one.
+    std::uint64_t touchNumber() const { return touchNumber_; }
+    // The farthest the pointer has gone, in pixels, from where the current touch began.
+    float touchTravel() const { return touchTravel_; }
 
     // Objects.
     GameObject& create(const std::string& name, GameObject* parent = nullptr);
@@ -89,9 +94,17 @@ public:
     HostActivity& host() const { return *host_; }
     void setHost(HostActivity* host) { host_ = host ? host : &noHost_; }
     // Opens an address in the system's browser. Without an opener (tests, headless runs) the
-    // address is only logged, so a test can see what would have been opened.
-    void setUrlOpener(std::function<bool(const std::string&)> opener) { urlOpener_ = std::move(opener); }
-    bool openUrl(const std::string& url) const;
+    // address is only logged, so a test can see what would have been opened. The opener says
+    // whether it could start; `progress`, when given, tells later whether the browser came up.
+    enum class UrlOpening { Pending, Opened, Failed };
+    void setUrlOpener(std::function<bool(const std::string&)> opener,
+                      std::function<UrlOpening()> progress = {}) {
+        urlOpener_ = std::move(opener);
+        urlProgress_ = std::move(progress);
+    }
+    bool openUrl(const std::string& url);
+    // How the last openUrl went, as far as is known yet.
+    UrlOpening urlOpening() const;
 
     // Frames per second the game asks for; 0 = the platform's own rate. The app treats it as
     // a cap: it never runs faster, and with vsync the display's rate rules.
@@ -109,6 +122,11 @@ public:
     bool captureScreen(const std::string& path, int scale) const { return capture_ && capture_(path, scale); }
     void setDataFolder(std::string folder) { dataFolder_ = std::move(folder); }
     const std::string& dataFolder() const { return dataFolder_; }
+
+    // A transition covers the whole screen (the closed clouds): what lies under it need not be
+    // drawn yet, so its pictures may be prepared while the screen shows the cover.
+    void setCovered(bool covered) { covered_ = covered; }
+    bool covered() const { return covered_; }
 
     // Application moments.
     void applicationPaused(bool paused);
@@ -133,6 +151,7 @@ public:
 private:
     void runHooksOnActivation(GameObject& object);
     void runHooksOnDeactivation(GameObject& object);
+    void noteTouch();
     void routeTextInput();
     void runStarts();
     void runFrames();
@@ -148,11 +167,16 @@ private:
     Scheduler scheduler_;
     Camera camera_;
     Input input_;
+    std::uint64_t touchNumber_ = 0;
+    Vec2 touchStart_;
+    float touchTravel_ = 0.0f;
     SceneBuilder builder_;
     std::function<std::int64_t()> wallClock_;
     ScreenCapture capture_;
     std::string dataFolder_;
     std::function<bool(const std::string&)> urlOpener_;
+    std::function<UrlOpening()> urlProgress_;
+    bool urlStarted_ = false;
     NoHostActivity noHost_;
     HostActivity* host_ = &noHost_;
     std::vector<std::unique_ptr<GameObject>> objects_;
@@ -177,6 +201,7 @@ private:
     long long frame_ = 0;
     bool inFrame_ = false;
     bool quitRequested_ = false;
+    bool covered_ = false;
     int targetFrameRate_ = 0;
 };
 

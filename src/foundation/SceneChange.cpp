@@ -5,7 +5,10 @@
 
 namespace zb {
 
+bool leavingThroughClouds(const GameObject* oblaci) { return oblaci && oblaci->activeSelf(); }
+
 void leaveThroughClouds(GameObject* oblaci, int scene, std::optional<int> menuState) {
+    if (leavingThroughClouds(oblaci)) return;  // the first choice wins
     Session& session = Session::current();
     if (menuState) session.pomStanje = *menuState;
     session.UcitajNivo = scene;

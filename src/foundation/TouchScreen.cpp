@@ -1,5 +1,7 @@
 #include "foundation/TouchScreen.hpp"
 
+#include <algorithm>
+
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "foundation/Names.hpp"
@@ -42,15 +44,50 @@ void TouchScreen::runTouchLoopOrBack(const std::function<void()>& back) {
 
 void TouchScreen::runTouchLoop() {
     const Input& input = world().input();
-    if (input.touchBegan) {
-        rez = RaycastFunct(input.touchPoint);
-        if (!rez.empty()) AnimateButton(world().find(rez), 1);
+    forgetIfSwitched();
+    if (input.touchBegan) pressBegan();
+    if (input.touchEnded) {
+        std::string released = pressEnded();
+        if (!released.empty()) buttonReleased(released);
     }
-    if (input.touchEnded && !rez.empty()) {
-        AnimateButton(world().find(rez), 2);
-        std::string released = RaycastFunct(input.touchPoint);
-        if (released == rez) buttonReleased(released);
-    }
+}
+
+float TouchScreen::tapSlack(float screenHeight) {
+    return std::max(12.0f, 0.02f * screenHeight);
+}
+
+void TouchScreen::forgetIfSwitched() {
+    if (pressSwitches_ == switches()) return;
+    // Shown or hidden since: what it remembered belongs to another showing.
+    rez.clear();
+    pressTouch_ = 0;
+    pressSwitches_ = switches();
+}
+
+void TouchScreen::noteTouchBegin() {
+    pressTouch_ = world().touchNumber();
+    pressSwitches_ = switches();
+}
+
+void TouchScreen::pressBegan(bool look) {
+    noteTouchBegin();
+    rez = RaycastFunct(world().input().touchPoint);
+    if (look && !rez.empty()) AnimateButton(world().find(rez), 1);
+}
+
+bool TouchScreen::sawTouchBegin() {
+    forgetIfSwitched();
+    return pressTouch_ != 0 && pressTouch_ == world().touchNumber();
+}
+
+std::string TouchScreen::pressEnded() {
+    if (!sawTouchBegin() || rez.empty()) return "";
+    AnimateButton(world().find(rez), 2);
+    return RaycastFunct(world().input().touchPoint) == rez ? rez : "";
+}
+
+bool TouchScreen::movedTooFar() const {
+    return world().touchTravel() > tapSlack(world().camera().screenSize().y);
 }
 
 }  // namespace zb

@@ -23,10 +23,10 @@ public:
     static constexpr int kNivo = 23;  // the word on the level caption
     // Resuming has a word of its own: in some languages "Play" of the main menu reads as
     // "start", beside "start over".
-    static constexpr int kNastavi = 91;
+    static constexpr int kNastavi = 94;
     // The "OK" of the thanks and no-video dialogs, which keep the text of their scene: the
     // scene writes it in the language it is built for.
-    static constexpr int kOk = 92;
+    static constexpr int kOk = 95;
     // The position each slot shows.
     static constexpr std::array<int, kSlotovi> kMapa = {
         52, 50, 28, kSaZamenom, 29, 66, 19, kZadrzi, kZadrzi,  40, 69, 69, 56, 4,

@@ -21,7 +21,7 @@ class XMLPrvaScena : public Behaviour {
     static constexpr int kSlotovi = 9;
     // The position each slot shows: the age gate's title, line, the captions of the month, day
     // and year fields, the invalid-date note and its button; the loader's line and button.
-    static constexpr std::array<int, kSlotovi> kMapa = {88, 20, 21, 27, 30, 31, 89, 90, 32};
+    static constexpr std::array<int, kSlotovi> kMapa = {91, 20, 21, 27, 30, 31, 92, 93, 32};
 
     MaterialRef ObicanMat;
     std::string ObicanFont = fonts::Regular;

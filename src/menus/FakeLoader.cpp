@@ -38,10 +38,11 @@ void FakeLoader::AdsChecked(const std::string&) {
 void FakeLoader::frame() {
     const Input& input = world().input();
     if (input.touchBegan) {
+        noteTouchBegin();
         rez2dKamera = RaycastFunct2DCamera(input.touchPoint);
         if (!rez2dKamera.empty()) ButtonAnim(world().find(rez2dKamera), 0);
     }
-    if (input.touchEnded) {
+    if (input.touchEnded && sawTouchBegin()) {
         if (RaycastFunct2DCamera(input.touchPoint) == rez2dKamera) ClickOn(rez2dKamera);
         if (!rez2dKamera.empty()) ButtonAnim(world().find(rez2dKamera), 1);
     }

@@ -29,44 +29,24 @@ void postavi(Label* label, const std::string& text, const char* font) {
     label->font = font;
 }
 
-// Phrases joined into lines of at most `budget` letters, broken only at spaces.
-std::string redovi(const std::string& text, int budget) {
-    std::string out;
-    int line = 0;
-    size_t at = 0;
-    while (at <= text.size()) {
-        size_t space = text.find(' ', at);
-        if (space == std::string::npos) space = text.size();
-        std::string phrase = text.substr(at, space - at);
-        at = space + 1;
-        if (phrase.empty()) continue;
-        int length = 0;
-        for (unsigned char c : phrase)
-            if ((c & 0xC0) != 0x80) ++length;
-        if (line > 0 && line + 1 + length > budget) {
-            out += '\n';
-            line = 0;
-        } else if (line > 0) {
-            out += ' ';
-            ++line;
-        }
-        out += phrase;
-        line += length;
-    }
-    return out;
-}
+constexpr float kThaiVelicina = 0.9f;
 
 }  // namespace
 
 void HeroesEkranSkripta::loaded() {
-    // The lowered panel shows the hero its choose button picks: the boy until another is tapped.
-    PromeniInfo(deckopodignut ? 0 : 1);
     if (!prefs().has(keys::Igrac)) {
         prefs().setInt(keys::Igrac, 1);
         prikaziIzabranog(true);
     } else {
         prikaziIzabranog(prefs().getInt(keys::Igrac) == 1);
     }
+}
+
+void HeroesEkranSkripta::enabled() {
+    // Each showing starts from the chosen hero: the panel tells about it and its choose button
+    // picks it, until a hero is tapped.
+    deckopodignut = decko;
+    PromeniInfo(decko ? 0 : 1);
 }
 
 void HeroesEkranSkripta::frame() {
@@ -137,23 +117,17 @@ void HeroesEkranSkripta::PromeniInfo(int Lik) {
         tekst = shapeArabicLines(tekst, red);
         naziv = shapeArabic(naziv);
     }
+    // Thai puts spaces only between phrases; its file marks the word boundaries with zero-width
+    // spaces, where the renderer breaks its lines as it does at spaces. Its letters stay a
+    // tenth smaller than the others' on this panel, as they were when it broke only at phrases.
     bool thai = svoj && jezik == "Tajlandski";
-    if (thai) {
-        // Thai puts spaces only between phrases, and a renderer breaking a long line cuts a
-        // word or even a letter from its marks: lines break only between phrases, in
-        // slightly smaller letters. Counting marks as letters keeps the lines short enough.
-        int red = sirinaOpisa > 0 && velicinaOpisa > 0
-                      ? static_cast<int>(sirinaOpisa / (velicinaOpisa * 0.8f * 0.5f))
-                      : 40;
-        tekst = redovi(tekst, red);
-    }
     const char* font = thai ? kThaiFont : kObicanFont;
     const char* bold = thai ? kThaiFont : kObicanBold;
     for (Label* l : {OpisLikaTekst, OpisLikaTekstiza, OpisLikaTekst2, OpisLikaTekst2iza}) {
         postavi(l, tekst, font);
         if (!l) continue;
-        l->size = thai ? velicinaOpisa * 0.8f : velicinaOpisa;
-        l->maxWidth = thai ? 0.0f : sirinaOpisa;
+        l->size = thai ? velicinaOpisa * kThaiVelicina : velicinaOpisa;
+        l->maxWidth = sirinaOpisa;
     }
     for (Label* l : {Ime1, Ime1iza, Ime2, Ime2iza}) postavi(l, naziv, bold);
 }

@@ -38,6 +38,7 @@ public:
     static constexpr int kImeOd = 14;
 
     void loaded() override;
+    void enabled() override;
     void frame() override;
 
     void PromeniInfo(int Lik);

@@ -53,6 +53,7 @@ void oznaci(std::array<GameObject*, N>& marks, int opcija) {
 }  // namespace
 
 void MatematikaMeni::enabled() {
+    pokaziPoruku(false);
     SliderSabiranje = SliderOduzimanje;
     ProveriStanje();
 }
@@ -203,21 +204,32 @@ void MatematikaMeni::zavrsiKlizac() {
     kliknuto = pushteno = false;
 }
 
+void MatematikaMeni::pokaziPoruku(bool shown) {
+    if (!PorukaPoslednja) return;
+    PorukaPoslednja->setActive(shown);
+    if (shown) porukaDo_ = time() + kTrajanjePoruke;
+}
+
 void MatematikaMeni::frame() {
     Input& input = world().input();
+    if (PorukaPoslednja && PorukaPoslednja->activeSelf() && time() >= porukaDo_)
+        pokaziPoruku(false);
     if (input.takeBackReleased()) {
         izadji("0");
         return;
     }
     if (input.touchBegan) {
-        rez = RaycastFunct(input.touchPoint);
+        pressBegan(/*look=*/false);
+        PoceoSabiranje = false;  // only a switch touched now is dragged
         int oper = operacijaPrekidaca(rez);
         if (!rez.empty() && rez.find("HolderSlider") == std::string::npos) {
             AnimateButton(world().find(rez), 1);
         } else if (oper >= 0) {
             int ukljucenih = sabiranje + oduzimanje + mnozenje + deljenje;
             bool on = *flag(oper);
-            // The last operation that is on stays on: touching its switch does nothing.
+            // The last operation that is on stays on: touching its switch moves nothing and
+            // only says why.
+            if (on && ukljucenih <= 1) pokaziPoruku(true);
             if ((!on || ukljucenih > 1) && knob(oper)) {
                 zavrsiKlizac();
                 SliderSabiranje = knob(oper);
@@ -228,20 +240,18 @@ void MatematikaMeni::frame() {
                 PoceoSabiranje = true;
             }
         }
-    } else if (input.touchHeld && PoceoSabiranje) {
+    } else if (input.touchHeld && PoceoSabiranje && sawTouchBegin()) {
         float prst = world().camera().screenToWorld(input.touchPoint).x;
         float x =
             std::clamp(PocetnaSliderSabiranje + (prst - PocetnaMisX), -kUkljuceno, kUkljuceno);
         pomeriKlizac(x, kKorakPrsta);
     }
     // Not an else: a quick tap can bring the press and the release in one frame.
-    if (input.touchEnded) {
-        if (!rez.empty()) {
-            AnimateButton(world().find(rez), 2);
-            if (RaycastFunct(input.touchPoint) == rez) {
-                buttonReleased(rez);
-                if (!gameObject().activeInHierarchy()) return;
-            }
+    if (input.touchEnded && sawTouchBegin()) {
+        std::string released = pressEnded();
+        if (!released.empty()) {
+            buttonReleased(released);
+            if (!gameObject().activeInHierarchy()) return;
         }
         float drzao = static_cast<float>(world().realTime()) - vremezaklik;
         if (drzao < kVremeKlika && PoceoSabiranje) {

@@ -17,6 +17,8 @@ class MatematikaMeni : public TouchScreen {
     std::array<GameObject*, 3> MnozenjeRadioB{};
     std::array<GameObject*, 3> DeljenjeRadioB{};
     std::array<GameObject*, 4> Zatamni{};  // darkening overlay of each operation while it is off
+    GameObject* PorukaPoslednja = nullptr;          // the line saying why the last one on stays on
+    static constexpr double kTrajanjePoruke = 3.0;  // seconds that line stays
     bool PoceoSabiranje = false;           // a knob is held by the finger
     GameObject* KontrolaMenijaGame = nullptr;
     bool sabiranje = false, oduzimanje = false, mnozenje = false, deljenje = false;
@@ -59,6 +61,8 @@ class MatematikaMeni : public TouchScreen {
     void izadji(const char* stanje);
     void pomeriKlizac(float x, float maxKorak);
     void zavrsiKlizac();
+    void pokaziPoruku(bool shown);
+    double porukaDo_ = 0.0;  // engine time the line goes at
 };
 
 }  // namespace zb

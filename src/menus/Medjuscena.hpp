@@ -13,6 +13,7 @@ public:
 
     Medjuscena();
     void enabled() override;
+    void disabled() override;
 
 private:
     Sequence Zatvori();

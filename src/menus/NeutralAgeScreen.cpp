@@ -46,15 +46,14 @@ void NeutralAgeScreen::start() {
         gameObject().setActive(false);
         return;
     }
-    auto logChanges = [this](TextField* field, const char* prefix) {
+    // A child's date of birth never goes to the log: only that a field changed.
+    auto logChanges = [this](TextField* field, const char* line) {
         if (!field) return;
-        field->onChanged = [this, prefix](const std::string& text) {
-            log().info(std::string(prefix) + text);
-        };
+        field->onChanged = [this, line](const std::string&) { log().info(line); };
     };
-    logChanges(monthField, "Month Value Changed: ");
-    logChanges(dayField, "Day Value Changed: ");
-    logChanges(yearField, "Year Value Changed: ");
+    logChanges(monthField, "Month Value Changed");
+    logChanges(dayField, "Day Value Changed");
+    logChanges(yearField, "Year Value Changed");
 }
 
 void NeutralAgeScreen::frame() {
@@ -127,11 +126,12 @@ void NeutralAgeScreen::ButtonClicked() {
     std::string typed = textOf(monthField) + "/" + textOf(dayField) + "/" + textOf(yearField);
     auto birth = invalid ? std::nullopt : DateTime::parseMonthDayYear(typed);
     if (!birth) {
+        log().info("date of birth refused");
         ShowInvalid();
         return;
     }
     int age = Years(*birth, today());
-    log().info(std::to_string(age));
+    log().info("date of birth accepted");  // the age itself is the child's, not the log's
     finish(age <= 12 ? kChild : kNotChild);
 }
 

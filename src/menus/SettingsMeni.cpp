@@ -1,5 +1,7 @@
 #include "menus/SettingsMeni.hpp"
 
+#include <algorithm>
+
 #include "audio/SkriptaZvuci1.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Label.hpp"
@@ -54,10 +56,45 @@ void SettingsMeni::enabled() {
     if (DisableIkonice[1]) DisableIkonice[1]->setActive(!Zvuci);
     int t = prefs::readInt(prefs(), keys::Tezina, log());
     if (t >= 1 && t <= 3) oznaciTezinu(t);
+    prikaziDostignute();
+    prikaziNapomenu(nullptr);
+}
+
+void SettingsMeni::prikaziDostignute() {
+    for (int i = 0; i < keys::kTiers; ++i) {
+        if (!DostignutiNivoi[static_cast<size_t>(i)]) continue;
+        // After the last level is won a tier stands unlocked up to 61; one never stored still
+        // has its first level open, as the map shows it.
+        int nivo =
+            std::clamp(prefs::readInt(prefs(), keys::OtkljucanoDo(i + 1), log()), 1, keys::kLevels);
+        DostignutiNivoi[static_cast<size_t>(i)]->text =
+            std::to_string(nivo) + "/" + std::to_string(keys::kLevels);
+    }
+}
+
+void SettingsMeni::disabled() {
+    cekaBrowser_ = false;
 }
 
 void SettingsMeni::frame() {
     runTouchLoopOrBack([this] { nazad(); });
+    if (cekaBrowser_) {
+        World::UrlOpening how = world().urlOpening();
+        if (how != World::UrlOpening::Pending) {
+            cekaBrowser_ = false;
+            prikaziNapomenu(how == World::UrlOpening::Opened ? NapomenaOtvorena
+                                                             : NapomenaNeotvorena);
+            napomenaDo_ = time() + kNapomenaSekundi;
+        }
+    } else if (napomenaDo_ > 0 && time() >= napomenaDo_) {
+        prikaziNapomenu(nullptr);
+    }
+}
+
+void SettingsMeni::prikaziNapomenu(GameObject* napomena) {
+    if (NapomenaOtvorena) NapomenaOtvorena->setActive(napomena == NapomenaOtvorena);
+    if (NapomenaNeotvorena) NapomenaNeotvorena->setActive(napomena == NapomenaNeotvorena);
+    if (!napomena) napomenaDo_ = 0;
 }
 
 void SettingsMeni::buttonReleased(const std::string& name) {
@@ -113,7 +150,9 @@ void SettingsMeni::PromeniZvuke() {
 }
 
 void SettingsMeni::OtvoriPrivatnost() {
+    prikaziNapomenu(nullptr);
     world().openUrl(adresaPrivatnosti(world().resources().root(), Session::current().privacyUrl));
+    cekaBrowser_ = true;
 }
 
 std::string SettingsMeni::adresaPrivatnosti(const std::string& resourceRoot,
@@ -122,7 +161,7 @@ std::string SettingsMeni::adresaPrivatnosti(const std::string& resourceRoot,
     std::string root = resourceRoot;
     while (!root.empty() && root.back() == '/') root.pop_back();
     if (root.empty() || root.front() != '/') root.insert(root.begin(), '/');
-    return "file://" + kodirajPutanju(root + kPutanjaPrivatnosti);
+    return "file://" + kodirajPutanju(root + kPutanjaPrivatnosti + kStranaPrivatnosti);
 }
 
 void SettingsMeni::prikaziJezik(int shown) {

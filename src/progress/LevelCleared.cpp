@@ -19,7 +19,16 @@ void LevelCleared::start() {
     send(names::GameplayKontroler, "UkljuciVinjetu");
     TrenutniNivo = prefs::readInt(prefs(), keys::TrenutniNivo, log());
     tezina = prefs::readInt(prefs(), keys::Tezina, log());
+    // Kept at once: a child who taps on before the last star has been shown keeps them all.
+    ZapamtiNajbolje();
     startSequence(Zvezdice());
+}
+
+void LevelCleared::ZapamtiNajbolje() {
+    // Only a real result is kept, and never lowered.
+    if (brojZvezdica < 1 || brojZvezdica > 3 || TrenutniNivo < 1 || TrenutniNivo > keys::kLevels) return;
+    std::string key = keys::Zvezdice(tezina, TrenutniNivo);
+    if (prefs::readInt(prefs(), key, log()) < brojZvezdica) prefs().setInt(key, brojZvezdica);
 }
 
 void LevelCleared::disabled() {
@@ -42,11 +51,6 @@ Sequence LevelCleared::Zvezdice() {
         co_await wait(kRazmakZvezda);
         pokazi(2);
     }
-    // Only a real result is kept, and never lowered.
-    if (n >= 1 && n <= 3) {
-        std::string key = keys::Zvezdice(tezina, TrenutniNivo);
-        if (prefs::readInt(prefs(), key, log()) < brojZvezdica) prefs().setInt(key, brojZvezdica);
-    }
     co_await wait(1.0);
     brojZvezdica = 0;
 }
@@ -55,7 +59,7 @@ void LevelCleared::buttonReleased(const std::string& name) {
     if (name == "ClearedMenuDugme") {
         leaveThroughClouds(Oblaci, scenes::Menu, 0);
     } else if (name == "ClearedNextDugme") {
-        if (kliknuo) return;
+        if (kliknuo || leavingThroughClouds(Oblaci)) return;
         kliknuo = true;
         int nivo = prefs::readInt(prefs(), keys::TrenutniNivo, log());
         if (nivo >= keys::kLevels) {

@@ -28,6 +28,7 @@ protected:
     void buttonReleased(const std::string& name) override;
 
 private:
+    void ZapamtiNajbolje();  // stores the best star count of the level and tier
     Sequence Zvezdice();
 };
 

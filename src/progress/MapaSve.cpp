@@ -24,8 +24,12 @@ constexpr int kZvukZakljucan = 14;
 void MapaSve::enabled() {
     tezina = prefs::readInt(prefs(), keys::Tezina, log());
     OtkljucanoDo = prefs::readInt(prefs(), keys::OtkljucanoDo(tezina), log());
+    for (size_t t = 0; t < TezinaNazivi.size(); ++t)
+        if (TezinaNazivi[t])
+            TezinaNazivi[t]->setActive(static_cast<int>(t) == keys::tierIndex(tezina));
     podesiNivoe();
     ProsecneBrzine.fill(0.0f);
+    PoceoScroll = false;  // a drag does not outlive the showing it began in
     podesiGranice();
     centriraj();
 }
@@ -99,12 +103,11 @@ void MapaSve::frame() {
     if (input.touchBegan) {
         ProsecneBrzine.fill(0.0f);
         ZavrshiScrollBool = false;
-        rez = RaycastFunct(input.touchPoint);
-        if (!rez.empty()) AnimateButton(world().find(rez), 1);
+        pressBegan();
         Pozicija = MapaCela ? MapaCela->localPosition.x : 0.0f;
         PoceoScroll = true;
         pocetnoVremeKlika = static_cast<float>(world().realTime());
-    } else if (PoceoScroll) {
+    } else if (PoceoScroll && sawTouchBegin()) {
         MouseSpeed = pomakPrsta();
         pomeri();
         std::rotate(ProsecneBrzine.begin(), ProsecneBrzine.begin() + 1, ProsecneBrzine.end());
@@ -123,14 +126,16 @@ void MapaSve::frame() {
         }
         pomeri();
     }
-    if (input.touchEnded) {
+    if (input.touchEnded && sawTouchBegin()) {
         MouseSpeed = ProsecnaJe();
         PoceoScroll = false;
         ZavrshiScrollBool = true;
-        if (rez.empty()) return;
-        AnimateButton(world().find(rez), 2);
-        if (RaycastFunct(input.touchPoint) != rez) return;
-        if (world().realTime() - pocetnoVremeKlika < kVremeKlika) buttonReleased(rez);
+        // A touch that travelled is a drag, even one that carried its level along under the
+        // finger and ends on it.
+        bool drag = movedTooFar();
+        std::string released = pressEnded();
+        if (released.empty() || drag) return;
+        if (world().realTime() - pocetnoVremeKlika < kVremeKlika) buttonReleased(released);
     }
 }
 
@@ -146,9 +151,39 @@ void MapaSve::buttonReleased(const std::string& name) {
     }
 }
 
+std::vector<GameObject*> MapaSve::focusStripButtons() const {
+    std::vector<GameObject*> out;
+    if (!LevelHolder) return out;
+    const auto& dugmad = LevelHolder->children();
+    for (size_t i = 0; i < dugmad.size() && static_cast<int>(i) < OtkljucanoDo; ++i)
+        out.push_back(dugmad[i]);
+    return out;
+}
+
+void MapaSve::bringIntoView(const GameObject& button) {
+    if (!MapaCela) return;
+    const Camera& camera = world().camera();
+    // The level stands at least this far inside the view's edges once the map has moved.
+    constexpr float kRub = 2.5f;
+    float x = button.position().x;
+    float levo = camera.position.x - camera.halfWidth() + kRub;
+    float desno = camera.position.x + camera.halfWidth() - kRub;
+    float pomak = x < levo ? levo - x : x > desno ? desno - x : 0.0f;
+    float& mapa = MapaCela->localPosition.x;
+    mapa = std::clamp(mapa + pomak, GranicaLevo, GranicaDesno);
+    // A glide under way would carry the level off again.
+    Pozicija = mapa;
+    MouseSpeed = 0.0f;
+    ZavrshiScrollBool = false;
+}
+
 void MapaSve::UcitajNivo(int Nivo) {
+    if (leavingThroughClouds(Oblaci)) return;  // a level is already on its way
     if (OtkljucanoDo < Nivo) {
         send(names::HolderZvuci, sounds::PustiZvukDugme, kZvukZakljucan);
+        // The sound alone says nothing on a muted tablet: the button shakes as well.
+        if (LevelHolder && Nivo >= 1 && static_cast<size_t>(Nivo) <= LevelHolder->children().size())
+            LevelHolder->children()[static_cast<size_t>(Nivo - 1)]->send(PodesiLevel::kProtresi);
         return;
     }
     send(names::HolderZvuci, sounds::PustiZvukDugme, sounds::Click);

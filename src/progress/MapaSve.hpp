@@ -1,14 +1,16 @@
 #pragma once
 #include <array>
 #include <string>
+#include <vector>
 
+#include "foundation/FocusStrip.hpp"
 #include "foundation/TouchScreen.hpp"
 
 namespace zb {
 
 // The level map (menu state 5): sixty level buttons along a landscape that follows the finger
 // and glides on after a swipe; a tap opens an unlocked level.
-class MapaSve : public TouchScreen {
+class MapaSve : public TouchScreen, public FocusStrip {
   public:
     static constexpr float kKrajLevo = -61.43f;    // the art's far end, as the camera sees it
     static constexpr float kIviceEkrana = -8.89f;  // the left edge of a full-width view
@@ -36,6 +38,7 @@ class MapaSve : public TouchScreen {
     float pocetnoVremeKlika = 0.0f;
     int OtkljucanoDo = 1;
     int tezina = 1;
+    std::array<GameObject*, 3> TezinaNazivi{};  // the tier's name for Easy, Normal, Hard
 
     void enabled() override;
     void frame() override;
@@ -43,6 +46,11 @@ class MapaSve : public TouchScreen {
     // The glide speed after a release: twice the mean of the last 100 frames' drag deltas.
     float ProsecnaJe() const;
     void UcitajNivo(int Nivo);
+
+    // On a keyboard the ring walks the unlocked levels in order and the map scrolls along.
+    const GameObject* focusStripRoot() const override { return LevelHolder; }
+    std::vector<GameObject*> focusStripButtons() const override;
+    void bringIntoView(const GameObject& button) override;
 
   protected:
     void buttonReleased(const std::string& name) override;

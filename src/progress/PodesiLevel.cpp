@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/GameObject.hpp"
+#include "engine/LegacyAnimation.hpp"
 
 namespace zb {
 
@@ -15,6 +16,7 @@ void pokazi(GameObject* o, bool active) {
 
 PodesiLevel::PodesiLevel() {
     on("PodesiSve", [this](const Value& v) { PodesiSve(v.asString()); });
+    on(kProtresi, [this] { Protresi(); });
 }
 
 int PodesiLevel::VrstaNivoa(int nivo) {
@@ -59,6 +61,17 @@ void PodesiLevel::PodesiNivo(int stanje, int vrsta, int zvezdice) {
     // A kind digit the button has no picture for shows none.
     if (vrsta >= 0 && vrsta < 3) pokazi(Slicice[static_cast<size_t>(vrsta)], true);
     for (int i = 0; i < 3; ++i) pokazi(Zvezde[static_cast<size_t>(i)], i < zvezdice);
+}
+
+void PodesiLevel::Protresi() {
+    for (GameObject* o : {&gameObject(), Katanci[0], Katanci[1]}) {
+        LegacyAnimation* a = o ? o->animation() : nullptr;
+        LegacyAnimation::ClipState* clip = a ? a->state(kProtresi) : nullptr;
+        if (!clip) continue;
+        clip->normalizedTime = 0.0f;
+        clip->speed = 1.0f;
+        a->play(kProtresi);
+    }
 }
 
 }  // namespace zb

@@ -16,12 +16,17 @@ class PodesiLevel : public Behaviour {
     std::array<GameObject*, 4> Postolja{};
     GameObject* Efekat = nullptr;  // highlight of the next level to play
     std::array<GameObject*, 3> Zvezde{};
+    std::array<GameObject*, 2> Katanci{};  // the padlocks of the two locked pedestals
 
     PodesiLevel();
 
     // "PodesiSve": stars, kind digit and state digit in one decimal number ("201", "022").
     void PodesiSve(const std::string& opis);
     void PodesiNivo(int stanje, int vrsta, int zvezdice);
+    // "Protresi": a locked level shakes its head at a tap and its padlock wiggles, for players
+    // who cannot hear the refusal sound. Plays the clip kProtresi of each from its start.
+    void Protresi();
+    static constexpr const char* kProtresi = "Protresi";
 
     // The kind digit of a level: boss every fifth level, timed on levels ending in 3 or 7.
     static int VrstaNivoa(int nivo);

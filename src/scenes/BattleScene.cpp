@@ -409,12 +409,14 @@ void buildBattleScene(World& world) {
     rub.add<ScreenBleed>().stretch = true;
     vinjeta.setActive(false);
 
-    // On a keyboard: 1 to 3 (or the number pad's) answer left to right, P or Pause pauses.
+    // On a keyboard: 1 to 3 (or the number pad's) answer left to right, P or Pause pauses,
+    // and again resumes (the pause button is under the veil then, the resume button on top).
     world.create("Tastatura").add<KeyboardTaps>().Bindings = {
         {{"1", "Keypad 1"}, names::AnswerButtons[0]},
         {{"2", "Keypad 2"}, names::AnswerButtons[1]},
         {{"3", "Keypad 3"}, names::AnswerButtons[2]},
-        {{"P", "Pause"}, "PauzaDugme"}};
+        {{"P", "Pause"}, "PauzaDugme"},
+        {{"P", "Pause"}, "ResumeDugme"}};
 
     GameObject& muzika = world.create("PozadinskaGlavnaScena");
     AudioSource& izvor = muzika.addAudio();
@@ -462,7 +464,10 @@ void buildBattleScene(World& world) {
     jednacine.ZvezdiceHud = hud.zvezde;
     jednacine.Neprijatelji = &enemies;
     jednacine.PauzaEkran = screens.pauza;
-    screens.pauza->get<PauzaEkranSkripta>()->MirujuUPauzi = {decko.animator(), devojka.animator()};
+    auto* pauza = screens.pauza->get<PauzaEkranSkripta>();
+    pauza->MirujuUPauzi = {decko.animator(), devojka.animator()};
+    pauza->SatIgre = hud.counter;
+    pauza->SatIgreTekst = enemies.CounterText;
     jednacine.LikAnim = &decko;
     jednacine.Lik2Anim = &devojka;
 }

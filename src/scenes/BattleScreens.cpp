@@ -113,6 +113,36 @@ GameObject& buildPauza(World& world, GameObject& oblaci) {
                                    Palette::blue, "music", layers::Screen);
     GameObject& sound = iconButton(world, "SoundDugme", meni, {2.4f, -2.1f, 0}, "Sounds",
                                    Palette::blue, "sound", layers::Screen);
+    // A timed level's clock, under the menu: the seconds left stay in sight while paused.
+    GameObject& sat = world.create("SatPauza", &meni);
+    sat.localPosition = {0, -4.42f, 0};
+    build::shape(world, {.name = "SatPozadina",
+                         .parent = &sat,
+                         .position = {0.35f, 0, 0},
+                         .size = {3.3f, 0.8f},
+                         .color = {255, 246, 224, 255},
+                         .layer = layers::Screen,
+                         .order = 3,
+                         .cornerRadius = 0.4f,
+                         .outlineColor = kInk,
+                         .outlineWidth = 0.055f});
+    build::picture(world, {.name = "Sat",
+                           .parent = &sat,
+                           .position = {-1.45f, 0.02f, 0},
+                           .path = "art/ui/clock",
+                           .layer = layers::Screen,
+                           .order = 5,
+                           .scale = 0.46f});
+    GameObject& satTekst = build::label(world, {.name = "SatPauzaTekst",
+                                                .parent = &sat,
+                                                .position = {0.55f, 0, 0},
+                                                .text = "00:00:00",
+                                                .layer = layers::Screen,
+                                                .order = 4,
+                                                .font = fonts::Bold});
+    sat.setActive(false);
+    skripta.Sat = &sat;
+    skripta.SatTekst = satTekst.label();
     skripta.MojDialog = &meni;
     skripta.MuzikaOffIcon = &strike(world, music, layers::Screen);
     skripta.ZvuciOffIcon = &strike(world, sound, layers::Screen);

@@ -4,6 +4,7 @@
 #include "engine/Label.hpp"
 #include "menus/HeroesEkranSkripta.hpp"
 #include "presentation/LayerHeroes.hpp"
+#include "presentation/ScreenBleed.hpp"
 #include "presentation/ScreenEdge.hpp"
 #include "scenes/Build.hpp"
 #include "scenes/MenuScreens.hpp"
@@ -91,15 +92,18 @@ GameObject& buildHeroesScreen(World& world, const MenuParts& parts) {
     hero(world, screen, "Decko", "OkvirDecko", "art/heroes/boy", -3.4f, skripta.OkvirDecko);
     hero(world, screen, "Devojka", "OkvirDevojka", "art/heroes/girl", 3.4f, skripta.OkvirDevojka);
 
-    look::iconButton(world, "BackDugme", screen, {-6.75f, 4.2f, 0}, en[texts::Nazad],
-                     Palette::orange, "art/ui/home", look::Screen, {3.8f, 1.25f})
+    // Above the veil of the raised panel and nearer than it: Back leaves from either state.
+    look::iconButton(world, "BackDugme", screen, {-6.75f, 4.2f, -1.5f}, en[texts::Nazad],
+                     Palette::orange, "art/ui/home", look::Dialog, {3.8f, 1.25f})
         .add<ScreenEdge>()
         .vertical = 1;
 
-    // Behind the raised panel: the meadow dimmed; a touch on it lowers the panel.
+    // Behind the raised panel: the meadow dimmed, however tall the screen; a touch on it lowers
+    // the panel.
     GameObject& ostalo = build::shape(world, "Ostalo", &screen, {0, 0, -1}, {40, 12},
                                       {59, 44, 74, 120}, Sprite::Shape::Rectangle, look::Panel);
     ostalo.addTouchTarget({40, 12});
+    ostalo.add<ScreenBleed>().stretch = true;
     ostalo.setActive(false);
     skripta.Ostalo = &ostalo;
 

@@ -39,6 +39,7 @@ constexpr float kKorakX = (kZadnjiX - kPrviX) / (kSvetova * kNivoaPoSvetu - 1);
 constexpr float kSredinaY = 0.25f;
 constexpr float kUspon = 2.2f;
 constexpr float kButtonScale = 0.9f;
+constexpr float kTezinaSirina = 3.9f;  // the tier's name in the corner
 
 Vec3 mestoNivoa(int nivo) {
     float x = kPrviX + kKorakX * static_cast<float>(nivo - 1);
@@ -58,6 +59,28 @@ std::shared_ptr<AnimatorController> pulseController() {
     return c;
 }
 
+// A locked level's "no": the button shakes its head from side to side, settling in under
+// half a second. Sideways only: its parts turn each about their own centre, not as one.
+Clip protresanje() {
+    Clip c;
+    c.name = PodesiLevel::kProtresi;
+    c.duration = 0.45f;
+    c.track(Clip::Channel::OffsetX,
+            {{0, 0}, {0.06f, -0.2f}, {0.15f, 0.2f}, {0.24f, -0.15f}, {0.33f, 0.09f}, {0.45f, 0}});
+    return c;
+}
+
+// And its padlock grows and wiggles about its shackle's middle meanwhile.
+Clip klimanjeKatanca() {
+    Clip c;
+    c.name = PodesiLevel::kProtresi;
+    c.duration = 0.45f;
+    c.track(Clip::Channel::Scale, {{0, 1}, {0.1f, 1.45f}, {0.35f, 1.3f}, {0.45f, 1}});
+    c.track(Clip::Channel::Rotation,
+            {{0, 0}, {0.06f, 16}, {0.15f, -16}, {0.24f, 12}, {0.33f, -7}, {0.45f, 0}});
+    return c;
+}
+
 // Stars sit in a smile along the button's lower rim, on its own pedestal, clear of the
 // neighbours and of the number.
 Vec3 mestoZvezde(int i, float rim) {
@@ -74,6 +97,7 @@ GameObject& buildLevel(World& world, GameObject& holder, int nivo,
     level.localPosition = mestoNivoa(nivo);
     level.localScale = {kButtonScale, kButtonScale, 1};
     level.addTouchTarget({radius * 2, radius * 2});
+    level.addAnimation().add(protresanje());
     PodesiLevel& look = level.add<PodesiLevel>();
     // Parts are named after their level, so a script can tell one button's look from another's.
     auto ime = [nivo](const std::string& part) { return "Nivo" + std::to_string(nivo) + part; };
@@ -112,12 +136,15 @@ GameObject& buildLevel(World& world, GameObject& holder, int nivo,
                              .color = kDim,
                              .kind = Sprite::Shape::Ellipse,
                              .layer = kDimLayer});
-        build::picture(world, {.name = "Katanac",
-                               .parent = p,
-                               .position = {radius * 0.85f, -podY - radius * 0.95f, 0},
-                               .path = "art/map/padlock",
-                               .layer = kLockLayer,
-                               .scale = 0.72f});
+        GameObject& katanac =
+            build::picture(world, {.name = "Katanac",
+                                   .parent = p,
+                                   .position = {radius * 0.85f, -podY - radius * 0.95f, 0},
+                                   .path = "art/map/padlock",
+                                   .layer = kLockLayer,
+                                   .scale = 0.72f});
+        katanac.addAnimation().add(klimanjeKatanca());
+        look.Katanci[static_cast<size_t>(k)] = &katanac;
     }
     // A cleared level shows the stars it could still earn as empty ones.
     const float starRim = -radius + 0.04f;
@@ -214,6 +241,45 @@ GameObject& buildMapScreen(World& world, const MenuParts& parts) {
                          .outlineWidth = 0.08f})
         .add<ScreenEdge>()
         .vertical = 1;
+    // The tier being shown, as the settings name it (its stars and word): a parent sees that
+    // an Easy map with only its first level open is not the Normal progress lost.
+    GameObject& tezina = world.create("TezinaMapa", &screen);
+    tezina.localPosition = {6.55f, -4.15f, 0};
+    tezina.add<ScreenEdge>().vertical = -1;
+    const int reci[3] = {texts::TezinaLako, texts::TezinaNormalno, texts::TezinaTesko};
+    for (int t = 0; t < 3; ++t) {
+        GameObject& naziv = world.create("TezinaMapa" + std::to_string(t + 1), &tezina);
+        build::shape(world, {.name = "TezinaPozadina",
+                             .parent = &naziv,
+                             .size = {kTezinaSirina, 1.0f},
+                             .color = Palette::cream,
+                             .layer = 8,
+                             .cornerRadius = 0.5f,
+                             .outlineColor = kInk,
+                             .outlineWidth = 0.05f});
+        const float levo = -kTezinaSirina / 2 + 0.42f;
+        for (int i = 0; i <= t; ++i)
+            build::picture(world, {.name = "TezinaZvezda",
+                                   .parent = &naziv,
+                                   .position = {levo + 0.42f * static_cast<float>(i), 0.02f, 0},
+                                   .path = "art/ui/star-full",
+                                   .layer = 8,
+                                   .order = 1 + i,
+                                   .scale = 0.42f});
+        const float tekstLevo = levo + 0.42f * static_cast<float>(t) + 0.3f;
+        const float tekstDesno = kTezinaSirina / 2 - 0.25f;
+        build::label(world, {.name = "TezinaMapaTekst",
+                             .parent = &naziv,
+                             .position = {(tekstLevo + tekstDesno) / 2, 0, 0},
+                             .text = engleski(reci[t]),
+                             .size = 0.5f,
+                             .layer = 8,
+                             .order = 5,
+                             .font = fonts::Bold,
+                             .maxWidth = tekstDesno - tekstLevo});
+        naziv.setActive(false);
+        mapa.TezinaNazivi[static_cast<size_t>(t)] = &naziv;
+    }
     build::button(world, {.name = "BackDugme",
                           .parent = &screen,
                           .position = {-6.9f, -4.15f, 0},

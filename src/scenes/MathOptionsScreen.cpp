@@ -24,7 +24,9 @@ constexpr Color kSun{255, 210, 63, 255};
 constexpr Color kLeaf{124, 203, 75, 255};
 constexpr Color kLeafDark{78, 176, 74, 255};
 constexpr Color kStarGrey{189, 180, 208, 255};
-constexpr Color kShade = build::withAlpha(kInk, 150);
+// An operation that is off washes its options out to a pale grey: they stay readable, but
+// what is chosen there plainly counts for nothing until the switch is on.
+constexpr Color kShade{205, 203, 212, 200};
 constexpr Color kBadges[4] = {
     {124, 203, 75, 255}, {93, 184, 240, 255}, {255, 176, 46, 255}, {169, 139, 234, 255}};
 
@@ -265,6 +267,28 @@ GameObject& buildMathOptionsScreen(World& world, const MenuParts& parts) {
     meni.SliderOduzimanje = knobs[1];
     meni.SliderMnozenje = knobs[2];
     meni.SliderDeljenje = knobs[3];
+
+    // Why the last switch that is on does not move; shown for a moment after a touch on it.
+    GameObject& poruka = world.create("PorukaPoslednja", &screen);
+    poruka.localPosition = {0, -4.1f, 0};
+    poruka.add<ScreenEdge>().vertical = -1;
+    build::shape(world, {.name = "Kartica",
+                         .parent = &poruka,
+                         .size = {8.6f, 1.0f},
+                         .color = kCard,
+                         .layer = kSwitchLayer,
+                         .cornerRadius = 0.5f,
+                         .outlineColor = kInk,
+                         .outlineWidth = 0.05f});
+    build::label(world, {.name = "PorukaTekst",
+                         .parent = &poruka,
+                         .text = engleski(texts::JednaOstaje),
+                         .size = 0.45f,
+                         .layer = kSwitchLayer,
+                         .order = 2,
+                         .font = fonts::Bold});
+    poruka.setActive(false);
+    meni.PorukaPoslednja = &poruka;
 
     build::button(world, {.name = "BackDugme",
                           .parent = &screen,

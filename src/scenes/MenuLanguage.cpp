@@ -10,6 +10,7 @@
 #include "engine/TouchTarget.hpp"
 #include "localization/XMLParser.hpp"
 #include "menus/NapomenaCuvanje.hpp"
+#include "menus/SettingsMeni.hpp"
 #include "scenes/LanguageLabels.hpp"
 #include "scenes/MenuTexts.hpp"
 
@@ -113,6 +114,12 @@ const Extra kExtras[] = {
     {{"MapaEkran", {"NaslovTekst"}}, texts::MapaNaslov},
     {{"QuitEkran", {"QuitKartica", "QuitTekst"}}, texts::KrajPitanje},
     {{"NapomenaCuvanje", {"NapomenaTekst"}}, NapomenaCuvanje::kPozicija},
+    {{"MatematikaEkran", {"PorukaPoslednja", "PorukaTekst"}}, texts::JednaOstaje},
+    {{"MapaEkran", {"TezinaMapa", "TezinaMapa1", "TezinaMapaTekst"}}, texts::TezinaLako},
+    {{"MapaEkran", {"TezinaMapa", "TezinaMapa2", "TezinaMapaTekst"}}, texts::TezinaNormalno},
+    {{"MapaEkran", {"TezinaMapa", "TezinaMapa3", "TezinaMapaTekst"}}, texts::TezinaTesko},
+    {{"SettingsEkran", {"NapomenaOtvorena", "NapomenaTekst"}}, SettingsMeni::kOtvorenaPozicija},
+    {{"SettingsEkran", {"NapomenaNeotvorena", "NapomenaTekst"}}, SettingsMeni::kNeotvorenaPozicija},
 };
 const Copy kCopies[] = {
     {{"EducatorsEkran", {"DesnaPolovina", "Naslovi", "TacnoTekst"}}, 22},
@@ -199,6 +206,26 @@ void buildMenuLanguage(World& world, GameObject& binder) {
                     for (GameObject* half : holder->children())
                         for (GameObject* o : half->children())
                             if (Label* l = o->label()) l->fit = {1.0f, 0.6f};
+
+    // A tier button's word keeps to its upper part, over the level reached.
+    for (const char* dugme : {"1EasyDugme", "2NormalDugme", "3HardDugme"})
+        if (GameObject* b = below(language::root(world, "SettingsEkran"), {dugme}))
+            for (GameObject* c : b->children())
+                if (Label* l = c->label(); l && c->name() != "DostignutoTekst")
+                    l->fit.y = std::min(l->fit.y, 0.72f);
+    // The tier's word on the map keeps to the pill beside its stars, on one line.
+    for (const char* naziv : {"TezinaMapa1", "TezinaMapa2", "TezinaMapa3"})
+        if (GameObject* o = below(language::root(world, "MapaEkran"), {"TezinaMapa", naziv}))
+            for (GameObject* c : o->children())
+                if (Label* l = c->label(); l && l->maxWidth > 0) {
+                    l->fit = {l->maxWidth, 0.8f};
+                    l->maxWidth = 0;
+                }
+    // The privacy notes keep to the room between the two bottom buttons, in two lines at most.
+    for (const char* note : {"NapomenaOtvorena", "NapomenaNeotvorena"})
+        if (GameObject* holder = below(language::root(world, "SettingsEkran"), {note}))
+            for (GameObject* o : holder->children())
+                if (Label* l = o->label()) l->fit = {6.6f, 0.95f};
 
     auto& parser = binder.add<XMLParser>();
     language::wire(parser, sets);

@@ -20,6 +20,11 @@ inline constexpr int Nazad = 67;      // math options
 inline constexpr int NazadMapa = 52;  // level map
 inline constexpr int Dalje = 4;
 inline constexpr int MapaNaslov = 85;
+// The tier's name on the map: the settings' words for Easy, Normal and Hard.
+inline constexpr int TezinaLako = 8;
+inline constexpr int TezinaNormalno = 9;
+inline constexpr int TezinaTesko = 10;
 inline constexpr int KrajPitanje = 86;  // the quit dialog's line
+inline constexpr int JednaOstaje = 88;  // why the last operation that is on stays on
 
 }  // namespace zb::texts

@@ -73,14 +73,22 @@ GameObject& buildOblaci(World& world) {
                                         "art/fx/clouds-left", kCloudLayer);
     lijevo.sprite()->size.y += 0.2f;  // no sliver of the scene at the edges
     lijevo.sprite()->order = 1;
+    lijevo.sprite()->prepareFirst = true;
     lijevo.addAnimator(left);
-    lijevo.add<ScreenBleed>();
+    // The halves cover the width together, so each grows only to fill a taller view; their own
+    // extra height is the margin, so on 16:9 they keep the size they are prepared at.
+    ScreenBleed& bleedLeft = lijevo.add<ScreenBleed>();
+    bleedLeft.horizontal = false;
+    bleedLeft.margin = 0;
     GameObject& desno = build::picture(world, "OblaciDesno", &oblaci, {x + 0.05f, 0, 0},
                                        "art/fx/clouds-right", kCloudLayer);
     desno.sprite()->size.y += 0.2f;
     desno.sprite()->order = 2;
+    desno.sprite()->prepareFirst = true;
     desno.addAnimator(right);
-    desno.add<ScreenBleed>();
+    ScreenBleed& bleedRight = desno.add<ScreenBleed>();
+    bleedRight.horizontal = false;
+    bleedRight.margin = 0;
     oblaci.add<Medjuscena>().MojAnimator = &animator;
     oblaci.setActive(false);
     return oblaci;

@@ -7,6 +7,7 @@
 #include "engine/World.hpp"
 #include "foundation/Names.hpp"
 #include "host/VideoReklame.hpp"
+#include "localization/GovorJezika.hpp"
 #include "presentation/Slikanje.hpp"
 
 namespace zb::scenes {
@@ -42,7 +43,7 @@ void buildPersistentObjects(World& world) {
     for (int n = 0; n < kEffects; ++n)
         zvuci.Zvuci.push_back(source(world, holder, "Zvuk" + std::to_string(n),
                                      has(kEffectsWithClips, n) ? "sounds/effects/" + std::to_string(n) : ""));
-    for (int lang = 0; lang < SkriptaZvuci1::kVoiceLanguages; ++lang) {
+    for (int lang = 0; lang < GovorJezika::kSkupova; ++lang) {
         auto& list = *zvuci.govor(lang);
         std::string folder = "sounds/voices/" + std::to_string(lang) + "/";
         for (int n = 0; n < kVoiceClips; ++n)

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "engine/Log.hpp"
+#include "engine/PreferenceStore.hpp"
 #include "engine/World.hpp"
 #include "foundation/Names.hpp"
 #include "foundation/FocusRing.hpp"
+#include "foundation/PrefKeys.hpp"
 #include "menus/KontrolaSve.hpp"
 #include "presentation/ascpectTest.hpp"
 #include "scenes/Build.hpp"
@@ -44,6 +46,9 @@ void boot(World& world, std::optional<int> scene) {
     // The menu writes a first launch's values itself; any other scene started directly finds
     // them written already.
     if (*scene != Menu) KontrolaSve::PrvoPokretanje(world.prefs());
+    // The level map chooses the level before a battle; without it a battle started here
+    // plays the first one.
+    if (*scene != Menu && !world.prefs().has(keys::TrenutniNivo)) world.prefs().setInt(keys::TrenutniNivo, 1);
     world.loadSceneNow(*scene);
 }
 

@@ -1,4 +1,5 @@
 #include "engine/Label.hpp"
+#include "localization/EngleskiInterfejs.hpp"
 #include "localization/JezikTabela.hpp"
 #include "menus/SettingsMeni.hpp"
 #include "scenes/Build.hpp"
@@ -45,10 +46,16 @@ GameObject& tier(World& world, const char* name, GameObject& parent, float x,
         s.sprite()->order = 5 + i;
     }
     float textX = left + 0.5f * static_cast<float>(stars) + 0.1f;
-    GameObject& natpis = build::label(world, "Natpis", &b, {(textX + size.x / 2 - 0.2f) / 2, 0, 0},
-                                      word, 0.58f, build::kInk, L);
+    float middle = (textX + size.x / 2 - 0.2f) / 2;
+    GameObject& natpis =
+        build::label(world, "Natpis", &b, {middle, 0.17f, 0}, word, 0.58f, build::kInk, L);
     natpis.label()->font = look::kBold;
     natpis.label()->order = 4;
+    // How far the tier has come, in digits every language reads: the level reached of 60.
+    GameObject& nivoi = build::label(world, "DostignutoTekst", &b, {middle, -0.38f, 0}, "1/60",
+                                     0.36f, build::kInk, L);
+    nivoi.label()->order = 4;
+    nivoi.label()->color.a = 200;
     return b;
 }
 
@@ -77,6 +84,9 @@ GameObject& buildSettingsScreen(World& world, const MenuParts& parts) {
         tier(world, "2NormalDugme", screen, 0, en[texts::Normalno], Palette::blue, 2);
     GameObject& hard =
         tier(world, "3HardDugme", screen, 4.85f, en[texts::Tesko], Palette::orange, 3);
+    meni.DostignutiNivoi = {easy.child("DostignutoTekst")->label(),
+                            normal.child("DostignutoTekst")->label(),
+                            hard.child("DostignutoTekst")->label()};
     meni.TezinaDugmici = {&mark(world, easy, {4.3f, 1.5f}), &mark(world, normal, {4.3f, 1.5f}),
                           &mark(world, hard, {4.3f, 1.5f})};
     // The Normal mark until the store says otherwise.
@@ -116,6 +126,19 @@ GameObject& buildSettingsScreen(World& world, const MenuParts& parts) {
                      Palette::orange, "art/ui/home", L, malo);
     look::button(world, "PrivacyDugme", screen, {5.35f, -3.5f, 0}, en[texts::Privatnost],
                  Palette::blue, L, {4.4f, malo.y});
+    // What became of the privacy page, for a few seconds between the two bottom buttons.
+    auto napomena = [&](const char* name, int position) {
+        GameObject& holder = world.create(name, &screen);
+        holder.localPosition = {-0.3f, -3.42f, 0};
+        GameObject& tekst = build::label(world, "NapomenaTekst", &holder, {0, 0, 0},
+                                         engleski(position), 0.4f, build::kInk, L);
+        tekst.label()->maxWidth = 6.4f;
+        tekst.label()->order = 4;
+        holder.setActive(false);
+        return &holder;
+    };
+    meni.NapomenaOtvorena = napomena("NapomenaOtvorena", SettingsMeni::kOtvorenaPozicija);
+    meni.NapomenaNeotvorena = napomena("NapomenaNeotvorena", SettingsMeni::kNeotvorenaPozicija);
     screen.setActive(false);
     return screen;
 }

@@ -113,7 +113,7 @@ GameObject& buildAgeGate(World& world, GameObject& loader) {
     GameObject& screen = world.create("NeutralAgeScreen");
     screen.localPosition = {0, 0, -2};
     GameObject& board =
-        look::card(world, "AgeKartica", &screen, {-2.75f, -0.1f, 0}, {11.6f, 8.2f}, engleski(88));
+        look::card(world, "AgeKartica", &screen, {-2.75f, -0.1f, 0}, {11.6f, 8.2f}, engleski(91));
     look::text(world, "AgeTekst", &board, {0, 2.2f, 0}, engleski(20), 0.5f, 9.6f);
 
     Field month =
@@ -145,7 +145,7 @@ GameObject& buildAgeGate(World& world, GameObject& loader) {
                          .font = look::kBold});
     note.setActive(false);
 
-    look::iconButton(world, "AgeConfirmDugme", &board, {0, -2.6f, 0}, {4.6f, 1.45f}, engleski(89),
+    look::iconButton(world, "AgeConfirmDugme", &board, {0, -2.6f, 0}, {4.6f, 1.45f}, engleski(92),
                      Palette::green, "ui/play");
 
     // The digit pad, for screens without a keyboard.
@@ -225,7 +225,7 @@ GameObject& buildLoader(World& world) {
         a.play("Skace");
     }
     GameObject& wait =
-        look::text(world, "LoaderTekst", &pilici, {0, -1.6f, 0}, engleski(90), 0.56f, 0, true);
+        look::text(world, "LoaderTekst", &pilici, {0, -1.6f, 0}, engleski(93), 0.56f, 0, true);
     wait.label()->outlineColor = Palette::white;
     wait.label()->outlineWidth = 0.05f;
 

@@ -172,8 +172,9 @@ TEST(Options, ParseTheCommandLine) {
     EXPECT_EQ(o->width, 800);
     EXPECT_EQ(o->height, 600);
     EXPECT_EQ(*o->scene, 2);
+    for (const char* help : {"--help", "-h"}) EXPECT_TRUE(Options::parse({help}, error)->help);
     for (auto bad : {std::vector<std::string>{"--scene", "7"}, {"--scene", "-1"}, {"--scene", "4294967298"}, {"--seed", "x"}, {"--size", "0x0"}, {"--bogus"},
-                     {"--data-dir"}}) {
+                     {"--data-dir"}, {"--data-dir", ""}}) {
         EXPECT_FALSE(Options::parse(bad, error)) << bad[0];
         EXPECT_FALSE(error.empty());
     }

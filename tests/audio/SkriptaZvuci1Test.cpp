@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <set>
+
 #include "audio/SkriptaZvuci1.hpp"
+#include "localization/JezikTabela.hpp"
 #include "menus/SettingsMeni.hpp"
 #include "scenes/PersistentObjects.hpp"
 #include "support/TestWorld.hpp"
@@ -21,6 +26,7 @@ struct Sounds : test::TestWorld {
         SettingsMeni::Zvuci = true;
         SettingsMeni::Muzika = true;
         SkriptaZvuci1::JezikID = 0;
+        Session::current().jezik = "Engleski";
     }
     std::vector<std::string> played() const {
         std::vector<std::string> out;
@@ -122,6 +128,63 @@ TEST(SoundManager, VoiceLanguageComesFromTheStoreWhenLoadedAndTheHolderPersists)
     ASSERT_EQ(t.audio.plays().size(), 1u);
     EXPECT_EQ(t.audio.plays()[0].clip, "sounds/voices/6/2");
     SkriptaZvuci1::JezikID = 0;
+}
+
+std::string bytesOf(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// What one language says: the clip paths of every spoken message, with the voice number the
+// settings menu stores for it.
+std::vector<std::string> spokenIn(Sounds& s, const Jezik& jezik) {
+    Session::current().jezik = jezik.ImeLok;
+    SkriptaZvuci1::JezikID = jezik.Glas;
+    s.audio.clear();
+    for (int n : {1, 2, 3, 4, 6, 7, 8}) s.holder->send("PustiGovor", n);
+    s.holder->send("BossFight");
+    return s.played();
+}
+
+TEST(SoundManager, EveryLanguageWithAVoiceSpeaksItsOwnClipsNotTheEnglishOnes) {
+    Sounds s;
+    std::vector<std::string> english = spokenIn(s, JezikTabela::kJezici[0]);
+    ASSERT_EQ(english.size(), 8u);
+    std::set<std::string> folders;
+    for (const Jezik& jezik : JezikTabela::kJezici) {
+        // espeak-ng cannot read Thai script, so Thai keeps the English voice.
+        if (std::string(jezik.ImeLok) == "Engleski" || std::string(jezik.ImeLok) == "Tajlandski") continue;
+        std::vector<std::string> clips = spokenIn(s, jezik);
+        ASSERT_EQ(clips.size(), english.size()) << jezik.ImeLok;
+        for (size_t i = 0; i < clips.size(); ++i) {
+            auto file = s.resources.resolve(clips[i], {".ogg"});
+            ASSERT_TRUE(file) << clips[i];
+            auto englishFile = s.resources.resolve(english[i], {".ogg"});
+            ASSERT_TRUE(englishFile);
+            EXPECT_NE(bytesOf(*file), bytesOf(*englishFile)) << jezik.ImeLok << " says " << clips[i];
+        }
+        folders.insert(clips[0].substr(0, clips[0].rfind('/')));
+    }
+    EXPECT_EQ(folders.size(), static_cast<size_t>(JezikTabela::kBroj - 2));  // one set per language
+}
+
+TEST(SoundManager, TheLanguagesOwnSetWinsOverTheStoredVoiceNumberWhichStaysTheFallback) {
+    Sounds s;
+    Session::current().jezik = "Holandski";
+    SkriptaZvuci1::JezikID = 0;  // what the settings menu stores for Dutch
+    s.holder->send("PustiGovor", 2);
+    s.holder->send("PustiPresao", 3);
+    s.holder->send("BossFight");
+    EXPECT_EQ(s.played(), (std::vector<std::string>{"sounds/voices/14/2", "sounds/voices/14/3",
+                                                    "sounds/voices/14/boss"}));
+    s.audio.clear();
+    Session::current().jezik = "Francuski";
+    SkriptaZvuci1::JezikID = 3;
+    s.holder->send("PustiGovor", 1);
+    Session::current().jezik = "Tajlandski";
+    SkriptaZvuci1::JezikID = 13;
+    s.holder->send("PustiGovor", 1);
+    EXPECT_EQ(s.played(), (std::vector<std::string>{"sounds/voices/3/1", "sounds/voices/13/1"}));
 }
 
 }  // namespace

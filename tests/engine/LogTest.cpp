@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -28,6 +29,17 @@ TEST(Log, ClipEscapesControlsAndCutsOutsideText) {
          "31m",
          200, "c1 \\u009B31m"},  // CSI as a C1 control
         {"čć العربية", 200, "čć العربية"},
+        // Bytes outside well-formed UTF-8: a lone 0x9B is CSI to an 8-bit terminal.
+        {"a\x9b"
+         "31mb",
+         200, "a\\x9B31mb"},
+        {"\xc2\x85 \xc2\x9f", 200, "\\u0085 \\u009F"},
+        {"lone \xc2 lead", 200, "lone \\xC2 lead"},
+        {"overlong \xc0\x9b", 200, "overlong \\xC0\\x9B"},
+        {"surrogate \xed\xa0\x80", 200, "surrogate \\xED\\xA0\\x80"},
+        {"cut \xe2\x82", 200, "cut \\xE2\\x82"},
+        {"latin-1 caf\xe9", 200, "latin-1 caf\\xE9"},
+        {"\xf0\x9f\x98\x80 ok", 200, "\xf0\x9f\x98\x80 ok"},
         {std::string(1000, 'x'), 10, "xxxxxxxxxx…(1000 bytes)"},
         {"ab"
          "\xc4\x8d"
@@ -38,6 +50,15 @@ TEST(Log, ClipEscapesControlsAndCutsOutsideText) {
          4, "ab…(5 bytes)"},
     };
     for (const auto& r : rows) EXPECT_EQ(Log::clip(r.in, r.max), r.out) << r.in;
+    for (int c = 0x80; c <= 0x9F; ++c) {  // every C1 byte, alone and as a code point
+        char lone[] = {'<', static_cast<char>(c), '>', 0};
+        char hex[16];
+        std::snprintf(hex, sizeof hex, "<\\x%02X>", c);
+        EXPECT_EQ(Log::clip(lone), hex);
+        char encoded[] = {'<', '\xC2', static_cast<char>(c), '>', 0};
+        std::snprintf(hex, sizeof hex, "<\\u%04X>", c);
+        EXPECT_EQ(Log::clip(encoded), hex);
+    }
 }
 
 TEST(Log, LinesAreEscapedAndBoundedInMemoryAndOnDisk) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,100 @@ TEST(FocusRing, TabAndArrowsWalkTheButtonsInReadingOrderAndEnterPressesOne) {
     t.world.find("GoreLevoDugme")->setActive(false);
     t.frames(1);
     EXPECT_FALSE(ring.activeSelf());
+}
+
+struct RingFixture {
+    TestWorld t;
+    Screen* screen;
+    GameObject* ring;
+    FocusRing* focus;
+    RingFixture() {
+        screen = &t.world.create("Ekran").add<Screen>();
+        ring = &t.world.create("FokusPrsten");
+        for (int i = 0; i < 4; ++i) {
+            GameObject& side = t.world.create("Ivica", ring);
+            side.addSprite().size = {0.14f, 0.14f};
+        }
+        ring->setActive(false);
+        focus = &t.world.create("Fokus").add<FocusRing>();
+        focus->Prsten = ring;
+    }
+    // The name of the button the ring is around, by the ring's centre.
+    std::string inRing() {
+        if (!ring->activeSelf()) return "none";
+        Vec2 at{ring->localPosition.x, ring->localPosition.y};
+        for (GameObject* b : focus->Buttons())
+            if (t.world.touchRect(*b).contains(at)) return b->name();
+        return "?";
+    }
+    // The ring's outer edges: left, right, bottom, top.
+    std::array<float, 4> edges() {
+        float t2 = 0.07f;
+        Vec3 c = ring->localPosition;
+        float w = ring->children()[0]->sprite()->size.x - 0.14f;
+        float h = ring->children()[2]->sprite()->size.y - 0.14f;
+        return {c.x - w / 2 - t2, c.x + w / 2 + t2, c.y - h / 2 - t2, c.y + h / 2 + t2};
+    }
+};
+
+TEST(FocusRing, ShiftTabGoesBackAndArrowsGoToTheNearestButtonTheirWay) {
+    RingFixture f;
+    // Two rows: A B C on top, D below B, E below and right of C.
+    button(f.t, "A", {-5, 2});
+    button(f.t, "B", {0, 2});
+    button(f.t, "C", {5, 2});
+    button(f.t, "D", {0, -1});
+    button(f.t, "E", {6, -3});
+    struct Step {
+        const char* key;
+        const char* lands;
+    };
+    for (const Step& s : {Step{"Tab", "A"}, Step{"Tab", "B"}, Step{"Shift+Tab", "A"},
+                          Step{"Shift+Tab", "E"},  // round to the last
+                          Step{"Up", "C"},         // straight up is nothing; up and left is C
+                          Step{"Left", "B"}, Step{"Down", "D"}, Step{"Right", "E"}, Step{"Up", "C"},
+                          Step{"Right", "E"},  // the one right and below
+                          Step{"Left", "D"}, Step{"Left", "A"},
+                          Step{"Left", "E"}}) {  // nothing left of A: round, as Shift+Tab
+        release(f.t, s.key, 1);
+        EXPECT_EQ(f.inRing(), s.lands) << "after " << s.key;
+    }
+    release(f.t, "Return");
+    EXPECT_EQ(f.screen->pressed, std::vector<std::string>{"E"});
+}
+
+TEST(FocusRing, TheRingStaysInsideTheWindowAndOffTheCaptionsBesideItsButton) {
+    RingFixture f;
+    const Camera& camera = f.t.world.camera();
+    float right = camera.halfWidth(), top = camera.viewHalfHeight();
+    // A button flush with the top right corner.
+    button(f.t, "Ugao", {right - 1, top - 0.5f});
+    release(f.t, "Tab", 1);
+    ASSERT_EQ(f.inRing(), "Ugao");
+    std::array<float, 4> e = f.edges();
+    EXPECT_LE(e[1], right + 1e-4);
+    EXPECT_LE(e[3], top + 1e-4);
+    EXPECT_LT(e[0], right - 2);  // still around the whole button on the open sides
+    f.t.world.find("Ugao")->setActive(false);
+
+    // A switch with its name just above it and a word just to its right.
+    button(f.t, "Prekidac", {0, -2});
+    GameObject& ime = f.t.world.create("ImeTekst");
+    ime.localPosition = {0, -1.28f, 0};
+    ime.addLabel().text = "Addition";
+    ime.label()->size = 0.42f;
+    GameObject& rec = f.t.world.create("Rec");
+    rec.localPosition = {1.9f, -2, 0};
+    rec.addLabel().text = "ON";
+    rec.label()->size = 0.4f;
+    release(f.t, "Tab", 1);
+    ASSERT_EQ(f.inRing(), "Prekidac");
+    e = f.edges();
+    EXPECT_LE(e[3], -1.28f - 0.42f * 0.4f);  // below the name's letters
+    EXPECT_LE(e[1], 1.9f - 0.4f * 0.5f);     // left of the word
+    EXPECT_GE(e[3], -1.5f);                  // and still outside the button
+    EXPECT_LE(e[0], -1.0f);
+    EXPECT_LE(e[2], -2.5f);
 }
 
 }  // namespace

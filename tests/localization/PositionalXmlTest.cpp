@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -62,6 +63,27 @@ TEST(PositionalXml, FilesTooLargeMissingOrBrokenGiveNothingAndSaySo) {
         EXPECT_TRUE(positional::load(resources, f.log, c.path).empty()) << c.path;
         EXPECT_TRUE(f.log.contains(c.logged)) << c.path;
     }
+}
+
+// A language file that cannot be read is named with the cause, not only as missing positions.
+TEST(PositionalXml, AnUnreadableFileSaysWhy) {
+    Folder f;
+    Resources resources(f.root.string(), f.log);
+    f.write("locked.xml", "<a><b>one</b></a>");
+    fs::permissions(f.root / "locked.xml", fs::perms::none);
+    auto said = [&] {
+        return positional::load(resources, f.log, "locked").empty() &&
+               f.log.contains("cannot read the text file locked: Permission denied");
+    };
+    if (::geteuid() != 0) {
+        EXPECT_TRUE(said());
+        return;
+    }
+    pid_t child = ::fork();  // root reads anything: the reader is another user
+    if (child == 0) ::_exit(::seteuid(65534) == 0 && said() ? 0 : 1);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 }  // namespace

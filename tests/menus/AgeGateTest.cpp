@@ -87,7 +87,8 @@ TEST(AgeGate, FocusChangesMoveTheCaptionsAndLeavingAFieldChecksIt) {
     t.frames(1);
     EXPECT_EQ(t.caption("MonthField"), "Spusta");
     EXPECT_EQ(t.world.find("InvalidDate"), nullptr);
-    EXPECT_TRUE(t.log.contains("Day Value Changed: 15"));
+    EXPECT_TRUE(t.log.contains("Day Value Changed"));
+    EXPECT_FALSE(t.log.contains("15"));
 
     // Left holding a good day: done. Left holding 0: down, with the note, and emptied.
     t.type("MonthField", "0");
@@ -119,7 +120,8 @@ TEST(AgeGate, AValidDateStoresTheAnswerBeforeShowingTheLoader) {
     EXPECT_EQ(t.prefs.getString("ChildBool"), "jeste");
     EXPECT_EQ(t.prefs.getString("PitaoZaAgeGate"), "aaa");
     EXPECT_EQ(t.host.calls, std::vector<std::string>{"InicializeAllAds(jeste)"});
-    EXPECT_TRUE(t.log.contains("12"));
+    EXPECT_TRUE(t.log.contains("date of birth accepted"));
+    EXPECT_FALSE(t.log.contains("12"));
     EXPECT_EQ(t.world.find("NeutralAgeScreen"), nullptr);
     EXPECT_NE(t.world.find("LoaderEkran"), nullptr);
 }
@@ -151,6 +153,60 @@ TEST(Loader, TheMarkerCrossesInStepsAndTheButtonComesAfterFiveAndAHalfSeconds) {
 
 namespace zb {
 namespace {
+
+TEST(AgeGate, OnAKeyboardTypingTabAndFullFieldsWalkTheThreeFields) {
+    StartScene t;
+    t.launch();
+    auto key = [&t](const char* k) {
+        t.world.input().keysReleased.push_back(k);
+        t.frames(1);
+    };
+    auto typed = [&t](const std::string& text) {
+        t.world.input().typedText = text;
+        t.frames(1);
+    };
+    auto focused = [&t] {
+        GameObject* f = t.world.focusedTextField();
+        return f ? f->name() : std::string("none");
+    };
+    auto text = [&t](const char* name) { return t.field(name).textField()->text; };
+    // Typed before any field was chosen: into the first one to fill.
+    EXPECT_EQ(focused(), "none");
+    typed("0");
+    EXPECT_EQ(text("MonthField"), "0");
+    EXPECT_EQ(focused(), "MonthField");
+    // A field that fills up hands on to the next.
+    typed("7");
+    EXPECT_EQ(focused(), "DayField");
+    typed("1");
+    typed("5");
+    EXPECT_EQ(text("DayField"), "15");
+    EXPECT_EQ(focused(), "YearField");
+    // Tab goes round the fields, Shift+Tab back; the focus ring stays out of it.
+    key("Tab");
+    EXPECT_EQ(focused(), "MonthField");
+    key("Shift+Tab");
+    EXPECT_EQ(focused(), "YearField");
+    key("Shift+Tab");
+    EXPECT_EQ(focused(), "DayField");
+    EXPECT_EQ(t.world.find("FokusPrsten"), nullptr);
+    // Coming back to a full field to mend it does not send the focus off at once; filling it
+    // again does.
+    t.tap(t.field("MonthField"));
+    t.frames(2);
+    EXPECT_EQ(focused(), "MonthField");
+    key("Backspace");
+    EXPECT_EQ(text("MonthField"), "0");
+    typed("8");
+    EXPECT_EQ(text("MonthField"), "08");
+    EXPECT_EQ(focused(), "YearField");  // the day is full: the next one to fill
+    // With none in focus, Tab starts at the first field.
+    t.touchBegin({1900, 20});
+    t.touchEnd({1900, 20});
+    EXPECT_EQ(focused(), "none");
+    key("Tab");
+    EXPECT_EQ(focused(), "MonthField");
+}
 
 TEST(AgeGate, WithNoFieldFocusedThePadTypesIntoTheFirstOneStillToFill) {
     StartScene t;

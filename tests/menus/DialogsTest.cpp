@@ -139,6 +139,7 @@ TEST(ContinueChain, GivingUpOrRestartingLeavesThroughTheClouds) {
     f.tap("RestartDugme");
     EXPECT_EQ(UcitajSta::UcitajNivo, 2);
     EXPECT_TRUE(f.oblaci->activeSelf());
+    f.oblaci->setActive(false);  // that transition over: the dialog is shown again
     f.tap("EndGameDugme");
     EXPECT_EQ(UcitajSta::UcitajNivo, 1);
     EXPECT_EQ(KontrolaSve::pomStanje, 5);

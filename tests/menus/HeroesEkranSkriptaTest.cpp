@@ -92,14 +92,51 @@ TEST(HeroesEkranSkripta, ChoosingTheGirlStoresTwo) {
     EXPECT_TRUE(h.girlFramed());
 }
 
-TEST(HeroesEkranSkripta, ChooseBeforeAnyTapChoosesTheBoy) {
+TEST(HeroesEkranSkripta, ChooseBeforeAnyTapChoosesTheHeroAlreadyChosen) {
+    // The lowered panel shows whom its button picks: the chosen hero, the boy when none is.
+    for (int stored : {0, 1, 2}) {
+        Heroes h;
+        if (stored) h.t.prefs.setInt(keys::Igrac, stored);
+        h.show();
+        EXPECT_EQ(h.skripta->Ime1->text, stored == 2 ? "Mia" : "Max") << stored;
+        h.tap("ChooseDugme");
+        EXPECT_EQ(h.t.prefs.getInt(keys::Igrac), stored == 2 ? 2 : 1) << stored;
+        EXPECT_EQ(h.girlFramed(), stored == 2) << stored;
+    }
+}
+
+TEST(HeroesEkranSkripta, EachShowingStartsFromTheChosenHero) {
     Heroes h;
-    h.t.prefs.setInt(keys::Igrac, 2);
     h.show();
-    EXPECT_EQ(h.skripta->Ime1->text, "Max");  // the lowered panel shows whom its button picks
+    h.meet("Devojka");
+    h.tap("BackDialogDugme");
+    h.t.seconds(0.5);
+    EXPECT_EQ(h.skripta->Ime1->text, "Mia");  // the card last looked at, until the screen goes
+    h.screen->setActive(false);
+    h.show();
+    EXPECT_EQ(h.skripta->Ime1->text, "Max");
+    EXPECT_FALSE(h.skripta->SlikaDevojka->activeSelf());
     h.tap("ChooseDugme");
     EXPECT_EQ(h.t.prefs.getInt(keys::Igrac), 1);
     EXPECT_TRUE(h.boyFramed());
+}
+
+TEST(HeroesEkranSkripta, BackDugmeLeavesWithThePanelRaisedAndTakesTheBackdropAway) {
+    for (Vec2 window : {Vec2{1920, 1080}, Vec2{720, 1280}}) {
+        Heroes h;
+        h.t.world.camera().setScreenSize(window);
+        h.show();
+        h.meet("Decko");
+        ASSERT_TRUE(h.active("Ostalo"));
+        // The veil covers the whole window: a touch at any corner lowers the panel...
+        for (Vec2 corner : {Vec2{window.x - 2, 2}, Vec2{2, window.y - 2}})
+            EXPECT_EQ(h.skripta->RaycastFunct(corner), "Ostalo") << window.x << " " << corner.x;
+        // ...but Back stays above it and leaves.
+        EXPECT_EQ(h.skripta->RaycastFunct(h.t.screenPointOf(h.object("BackDugme"))), "BackDugme");
+        h.tap("BackDugme");
+        EXPECT_EQ(h.states(), std::vector<std::string>{"PromeniStanje:\"0\""}) << window.x;
+        EXPECT_FALSE(h.active("Ostalo"));
+    }
 }
 
 TEST(HeroesEkranSkripta, TheBackKeyLowersTheRaisedPanelFirst) {
@@ -185,6 +222,25 @@ TEST(HeroesEkranSkripta, ThaiTextsUseTheThaiFont) {
     // Thai phrases each have a line, in smaller letters that do not stay for English.
     EXPECT_GT(h.skripta->OpisLikaTekst->size, thaiSize);
     EXPECT_EQ(h.skripta->OpisLikaTekst->text.find('\n'), std::string::npos);
+}
+
+// The Thai file marks its word boundaries, so its descriptions wrap in the panel's width as the
+// other languages' do, as the file writes them.
+TEST(HeroesEkranSkripta, ThaiDescriptionsWrapInThePanelsWidth) {
+    Heroes h;
+    h.show();
+    float width = h.skripta->OpisLikaTekst->maxWidth;
+    ASSERT_GT(width, 0.0f);
+    XMLParser::jezik = "Tajlandski";
+    h.meet("Devojka");
+    auto file = positional::load(h.t.resources, h.t.log, "Lokalizacija/OpisLikova/TajlandskiInfo");
+    ASSERT_GT(file.size(), 1u);
+    EXPECT_NE(file[1].find("\u200B"), std::string::npos);
+    for (Label* l : {h.skripta->OpisLikaTekst, h.skripta->OpisLikaTekstiza, h.skripta->OpisLikaTekst2,
+                     h.skripta->OpisLikaTekst2iza}) {
+        EXPECT_EQ(l->text, file[1]);
+        EXPECT_FLOAT_EQ(l->maxWidth, width);
+    }
 }
 
 TEST(HeroesEkranSkripta, TheHeroesAreDrawnOnTheirOwnLayer) {

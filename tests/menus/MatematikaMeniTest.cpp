@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+
 #include "foundation/PrefKeys.hpp"
 #include "menus/MatematikaMeni.hpp"
 #include "scenes/MenuScreens.hpp"
@@ -82,6 +85,60 @@ TEST(MatematikaMeni, TheLastOperationOnCannotBeTouched) {
     EXPECT_TRUE(f.meni->sabiranje);
     EXPECT_FLOAT_EQ(f.knobX(0), 0.65f);
     EXPECT_TRUE(f.zvuci->received.empty());
+}
+
+TEST(MatematikaMeni, TheLastSwitchOnSaysWhyItStaysOnForAMoment) {
+    MathFixture f;
+    GameObject* line = f.meni->PorukaPoslednja;
+    ASSERT_NE(line, nullptr);
+    EXPECT_FALSE(line->activeSelf());
+    f.tap(f.obj("HolderSliderSab"));
+    EXPECT_TRUE(line->activeSelf());
+    EXPECT_EQ(line->child("PorukaTekst")->label()->text, "At least one must stay on.");
+    f.seconds(2.0);
+    f.tap(f.obj("HolderSliderSab"));  // a second touch keeps it for the whole time again
+    f.seconds(2.0);
+    EXPECT_TRUE(line->activeSelf());
+    f.seconds(1.1);
+    EXPECT_FALSE(line->activeSelf());
+    // A switch that does move says nothing, and the line is gone when the screen comes back.
+    f.tap(f.obj("HolderSliderMno"));
+    EXPECT_FALSE(line->activeSelf());
+    f.tap(f.obj("HolderSliderMno"));
+    f.frames(20);
+    f.tap(f.obj("HolderSliderSab"));
+    EXPECT_TRUE(line->activeSelf());
+    f.ekran->setActive(false);
+    f.ekran->setActive(true);
+    EXPECT_FALSE(line->activeSelf());
+}
+
+TEST(MatematikaMeni, TheOptionsOfAnOperationThatIsOffAreGreyedOut) {
+    MathFixture f;
+    f.tap(f.obj("MnozenjeOpseg1"));  // chosen on a row that is off
+    EXPECT_TRUE(f.meni->MnozenjeRadioB[1]->activeSelf());
+    const Sprite* shade = f.meni->Zatamni[2]->sprite();
+    ASSERT_NE(shade, nullptr);
+    GameObject* frame = f.meni->MnozenjeRadioB[1]->child("Okvir");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_GT(shade->layer, frame->sprite()->layer);  // drawn over the options
+    // The sun-yellow of the chosen frame, seen through the shade, is all but grey.
+    auto seen = [shade](Color c) {
+        float a = static_cast<float>(shade->color.a) / 255.0f;
+        auto mix = [a](std::uint8_t over, std::uint8_t under) {
+            return a * static_cast<float>(over) + (1 - a) * static_cast<float>(under);
+        };
+        return std::array<float, 3>{mix(shade->color.r, c.r), mix(shade->color.g, c.g),
+                                    mix(shade->color.b, c.b)};
+    };
+    std::array<float, 3> yellow = seen(frame->sprite()->color);
+    float spread = *std::max_element(yellow.begin(), yellow.end()) -
+                   *std::min_element(yellow.begin(), yellow.end());
+    EXPECT_LT(spread, 40.0f);
+    EXPECT_GT(yellow[0], 180.0f);  // washed out light, not darkened
+    // Switched on, the row is bright again.
+    f.tap(f.obj("HolderSliderMno"));
+    EXPECT_FALSE(f.meni->Zatamni[2]->activeSelf());
 }
 
 TEST(MatematikaMeni, ATapShorterThanTheLimitTogglesAndTheKnobGlidesOver) {

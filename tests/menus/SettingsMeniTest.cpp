@@ -134,6 +134,24 @@ TEST(SettingsMeni, EachTierButtonStoresAtOnceWithExactlyOneMark) {
     EXPECT_TRUE(s.states().empty());
 }
 
+TEST(SettingsMeni, EachTierButtonShowsTheLevelReachedInThatTier) {
+    Settings s;
+    s.t.prefs.setInt(keys::OtkljucanoDo(1), 13);
+    s.t.prefs.setInt(keys::OtkljucanoDo(3), 61);  // every level won
+    s.show();
+    auto reached = [&s](const char* button) {
+        return s.object(button).child("DostignutoTekst")->label()->text;
+    };
+    EXPECT_EQ(reached("1EasyDugme"), "13/60");
+    EXPECT_EQ(reached("2NormalDugme"), "1/60");  // nothing stored: the first level
+    EXPECT_EQ(reached("3HardDugme"), "60/60");
+    // Each showing reads the store again.
+    s.screen->setActive(false);
+    s.t.prefs.setInt(keys::OtkljucanoDo(2), 7);
+    s.show();
+    EXPECT_EQ(reached("2NormalDugme"), "7/60");
+}
+
 TEST(SettingsMeni, SwitchesChangeAtOnceButReachTheStoreOnlyOnLeaving) {
     for (bool byBackKey : {false, true}) {
         Settings s;
@@ -186,8 +204,18 @@ TEST(SettingsMeni, PrivacyOpensTheShippedPageOrTheConfiguredAddressAsIs) {
     s.tap("PrivacyDugme");
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].rfind("file:///", 0), 0u) << opened[0];
-    const std::string tail = "/privacy-policy-made-kids-apps/";
-    EXPECT_EQ(opened[0].substr(opened[0].size() - tail.size()), tail);
+    // The address is the shipped page file itself, not its folder.
+    std::string path;
+    for (size_t i = 7; i < opened[0].size(); ++i) {
+        if (opened[0][i] == '%' && i + 2 < opened[0].size()) {
+            path += static_cast<char>(std::stoi(opened[0].substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            path += opened[0][i];
+        }
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
+    EXPECT_EQ(std::filesystem::path(path).parent_path().filename(), "privacy-policy-made-kids-apps");
     EXPECT_TRUE(s.t.log.contains("open url: " + opened[0]));
 
     const std::string hostile = "https://example.org/a b\";rm -rf ~;'$(reboot)`x`";
@@ -198,11 +226,47 @@ TEST(SettingsMeni, PrivacyOpensTheShippedPageOrTheConfiguredAddressAsIs) {
     EXPECT_TRUE(s.states().empty());
 }
 
-TEST(SettingsMeni, TheShippedPrivacyAddressIsAFileAddressOfThePageFolder) {
+// A short note tells what became of the page once the opener knows, and goes after a while.
+TEST(SettingsMeni, ANoteSaysWhetherThePrivacyPageOpened) {
+    Settings s;
+    World::UrlOpening how = World::UrlOpening::Pending;
+    bool starts = true;
+    s.t.world.setUrlOpener([&](const std::string&) { return starts; }, [&] { return how; });
+    s.show();
+    auto shown = [&](const char* note) { return s.active(note); };
+    s.tap("PrivacyDugme");
+    s.t.frames(5);
+    EXPECT_FALSE(shown("NapomenaOtvorena") || shown("NapomenaNeotvorena"));  // not known yet
+    how = World::UrlOpening::Opened;
+    s.t.frames(1);
+    EXPECT_TRUE(shown("NapomenaOtvorena"));
+    EXPECT_FALSE(shown("NapomenaNeotvorena"));
+    EXPECT_EQ(s.object("NapomenaOtvorena").child("NapomenaTekst")->label()->text,
+              "The privacy page opened in the browser");
+    s.t.seconds(SettingsMeni::kNapomenaSekundi + 0.1);
+    EXPECT_FALSE(shown("NapomenaOtvorena"));
+
+    how = World::UrlOpening::Failed;  // the opener started, then failed
+    s.tap("PrivacyDugme");
+    s.t.frames(1);
+    EXPECT_TRUE(shown("NapomenaNeotvorena"));
+    EXPECT_FALSE(shown("NapomenaOtvorena"));
+    starts = false;  // no opener at all: the same note
+    s.t.seconds(SettingsMeni::kNapomenaSekundi + 0.1);
+    s.tap("PrivacyDugme");
+    s.t.frames(1);
+    EXPECT_TRUE(shown("NapomenaNeotvorena"));
+    // Leaving the screen takes the note away.
+    s.screen->setActive(false);
+    s.show();
+    EXPECT_FALSE(shown("NapomenaNeotvorena"));
+}
+
+TEST(SettingsMeni, TheShippedPrivacyAddressIsAFileAddressOfThePageItself) {
     EXPECT_EQ(SettingsMeni::adresaPrivatnosti("/usr/share/zbirko/resources", ""),
-              "file:///usr/share/zbirko/resources/privacy-policy-made-kids-apps/");
+              "file:///usr/share/zbirko/resources/privacy-policy-made-kids-apps/index.html");
     EXPECT_EQ(SettingsMeni::adresaPrivatnosti("/home/ana/My Games#1/res/", ""),
-              "file:///home/ana/My%20Games%231/res/privacy-policy-made-kids-apps/");
+              "file:///home/ana/My%20Games%231/res/privacy-policy-made-kids-apps/index.html");
     EXPECT_EQ(
         SettingsMeni::adresaPrivatnosti("/x", "https://example.org/privacy-policy-made-kids-apps/"),
         "https://example.org/privacy-policy-made-kids-apps/");

@@ -85,7 +85,12 @@ TEST(PictureDiskCache, ADamagedOrForeignFileIsIgnored) {
          }()},
         {"another path", [&] {
              std::string s = good;
-             s[40] = static_cast<char>(s[40] ^ 1);
+             s[48] = static_cast<char>(s[48] ^ 1);
+             return s;
+         }()},
+        {"a damaged pixel", [&] {
+             std::string s = good;
+             s[s.size() - 5] = static_cast<char>(s[s.size() - 5] ^ 0x10);
              return s;
          }()},
     };
@@ -93,6 +98,32 @@ TEST(PictureDiskCache, ADamagedOrForeignFileIsIgnored) {
         std::ofstream(file, std::ios::binary | std::ios::trunc) << c.bytes;
         EXPECT_EQ(picturecache::load(f.cache, {key})[0], nullptr) << c.what;
     }
+    SDL_FreeSurface(made);
+}
+
+// Something planted at a copy's temporary name (a link to a file elsewhere) is replaced, never
+// written through, and a link in a copy's place is not read.
+TEST(PictureDiskCache, ALinkInTheFolderIsNeverWrittenThroughNorRead) {
+    Folder f;
+    PictureLoader::Key key{f.picture, 40, 38};
+    SDL_Surface* made = PictureLoader::rasterise(f.picture, 40, 38);
+    ASSERT_NE(made, nullptr);
+    picturecache::save(f.cache, {key}, {made});
+    ASSERT_EQ(f.files().size(), 1u);
+    const fs::path file = f.files()[0];
+    const fs::path victim = fs::path(f.cache).parent_path() / "victim";
+    std::ofstream(victim) << "the player's own file";
+    fs::path temporary = file;
+    temporary += ".tmp";
+    fs::create_symlink(victim, temporary);
+    picturecache::save(f.cache, {key}, {made});
+    std::ifstream in(victim);
+    std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "the player's own file");
+    EXPECT_FALSE(fs::is_symlink(file));
+    fs::remove(file);
+    fs::create_symlink(victim, file);
+    EXPECT_EQ(picturecache::load(f.cache, {key})[0], nullptr);
     SDL_FreeSurface(made);
 }
 

@@ -10,15 +10,6 @@
 namespace zb {
 namespace {
 
-TEST(SdlPlatform, TheBrowserGetsAFolderPageAndEveryOtherAddressAsItIs) {
-    EXPECT_EQ(SdlPlatform::browserAddress(
-                  "file:///usr/share/zbirko/resources/privacy-policy-made-kids-apps/"),
-              "file:///usr/share/zbirko/resources/privacy-policy-made-kids-apps/index.html");
-    for (const char* same : {"https://example.org/privacy-policy-made-kids-apps/",
-                             "file:///srv/page.html", "https://a.example/x y;\"z\""})
-        EXPECT_EQ(SdlPlatform::browserAddress(same), same);
-}
-
 // Without a display SDL falls back to drawing into memory; a game window nobody can see must
 // not start and burn a core. The tests' own driver, asked for by name, still runs.
 TEST(SdlPlatform, AWindowWithNoScreenToShowItOnIsRefused) {

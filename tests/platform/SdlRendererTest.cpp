@@ -159,6 +159,54 @@ TEST(Renderer, APictureIsRasterisedAtExactlyItsDrawnSizeAndKeptAcrossSceneChange
     EXPECT_EQ(c.drawer->cachedPictures(), 1u);
 }
 
+// A picture grown far past the window (a transition's bank of clouds on a tall screen) is made
+// no bigger than the window can show, and drawn enlarged; one just past the edges stays 1:1.
+TEST(Renderer, APictureFarLargerThanTheWindowIsRasterisedAtMostAtTheWindowsSize) {
+    Canvas c;
+    auto& o = c.world.create("Oblak");
+    o.addSprite().material = std::make_shared<Material>(Material{c.resources.acquire("art/fx/clouds-left")});
+    o.sprite()->size = {10.2f, 10.2f};
+    o.localScale = {7.2f, 7.2f, 1};  // about 1980 px a side at 27 px per unit
+    c.drawer->draw(c.world);
+    ASSERT_EQ(c.drawer->cachedPictures(), 1u);
+    EXPECT_LE(c.drawer->pictureBytes(), size_t(480) * 480 * 4);
+    EXPECT_NE(c.at({0, 0}), (Color{214, 214, 224, 255}));
+
+    struct Case {
+        int w, h, screenW, screenH, wantW, wantH;
+    } cases[] = {
+        {5289, 5297, 1280, 720, 1280, 1282},  // both ways larger: the window's width
+        {1325, 745, 1280, 720, 1325, 745},    // a background bleeding past the edges
+        {3840, 1080, 1920, 1080, 3840, 1080}, // wider only: a scrolling strip keeps its pixels
+        {9000, 300, 8192, 8192, 4096, 137},   // never over the largest side
+    };
+    for (const Case& k : cases) {
+        auto [w, h] = SdlRenderer::capped(k.w, k.h, k.screenW, k.screenH);
+        EXPECT_EQ(w, k.wantW) << k.w << "x" << k.h;
+        EXPECT_EQ(h, k.wantH) << k.w << "x" << k.h;
+    }
+}
+
+// Behind a covering transition nothing is rasterised in the frame: the pictures come from the
+// background, and the frame says how many it still waits for.
+TEST(Renderer, UnderACoverPicturesAreMadeInTheBackgroundAndTheFrameDoesNotWait) {
+    Canvas c;
+    auto& o = c.world.create("Pozadina");
+    o.addSprite().material = std::make_shared<Material>(Material{c.resources.acquire("art/ui/panel")});
+    o.sprite()->size = {7, 3};
+    c.world.setCovered(true);
+    c.drawer->draw(c.world);
+    EXPECT_EQ(c.drawer->lastCost().rasterised, 0);
+    EXPECT_EQ(c.drawer->lastCost().waiting, 1);
+    EXPECT_FALSE(c.log.contains("placeholder"));
+    c.drawer->finishBackgroundWork();
+    c.drawer->draw(c.world);
+    EXPECT_EQ(c.drawer->lastCost().waiting, 0);
+    EXPECT_EQ(c.drawer->cachedPictures(), 1u);
+    c.world.setCovered(false);
+    c.drawer->setDeferUnderCover(false);
+}
+
 TEST(Renderer, OverTheBudgetThePicturesLeastRecentlyUsedGoFirst) {
     Canvas c;
     c.drawer->setBudget(200 * 200 * 4 * 2);
@@ -273,6 +321,90 @@ TEST(Renderer, ABoxedWordIsNeverBrokenOverLines) {
     EXPECT_LE(static_cast<float>(right - left + 1), 3 * ppu + 1);
 }
 
+// Shrinking finds its size by measuring: a text far too large for its box is drawn once, at the
+// size that fits, not at every size tried on the way.
+TEST(Renderer, AShrunkTextIsDrawnOnlyAtTheSizeThatFits) {
+    for (float maxWidth : {0.0f, 6.0f}) {
+        Canvas c;
+        Label& l = c.world.create("Natpis").addLabel();
+        l.text = "Multiplication and division together";
+        l.font = fonts::Regular;
+        l.size = 1.5f;
+        l.maxWidth = maxWidth;
+        l.fit = {6, 1.5f};
+        c.at({0, 0});
+        EXPECT_EQ(c.drawer->cachedTexts(), 1u) << maxWidth;
+        auto [left, right] = inkColumns(c, 0, c.surface->h);
+        float box = 6 * c.world.camera().pixelsPerUnit();
+        ASSERT_GE(left, 0);
+        EXPECT_LE(static_cast<float>(right - left + 1), box + 1) << maxWidth;
+        EXPECT_GT(static_cast<float>(right - left + 1), box * 0.6f) << maxWidth;
+    }
+}
+
+// A language file may hold a text of any length up to its size cap: a label draws its first
+// 2,000 characters, the log says so once, and a wrapped one stays within the screen.
+TEST(Renderer, AVeryLongTextIsCutOnceLoggedAndKeptToTheScreen) {
+    Canvas c;
+    GameObject& o = c.world.create("Opis");
+    Label& l = o.addLabel();
+    for (int i = 0; i < 1000; ++i) l.text += "čarobni ";  // 8,000 characters, 9,000 bytes
+    l.font = fonts::Regular;
+    l.size = 0.5f;
+    l.maxWidth = 8;
+    c.at({0, 0});
+    c.frames(2);
+    c.at({0, 0});
+    EXPECT_EQ(c.log.count("the text of Opis has 8000 characters; it and any other text that long are drawn "
+                          "up to their first 2000"),
+              1u);
+    EXPECT_FALSE(c.log.contains("placeholder"));
+    int top = -1, bottom = -1;
+    for (int y = 0; y < c.surface->h; ++y)
+        if (inkColumns(c, y, y + 1).first >= 0) {
+            if (top < 0) top = y;
+            bottom = y;
+        }
+    EXPECT_GT(top, 0);
+    EXPECT_LT(bottom, c.surface->h - 1);
+    EXPECT_EQ(c.drawer->cachedTexts(), 1u);
+    Label& other = c.world.create("Drugi").addLabel();
+    other = l;
+    other.text += "i još";
+    c.at({0, 0});
+    EXPECT_EQ(c.log.count("characters; it and any other text that long"), 1u);
+}
+
+// Text that cannot be drawn is reported by its cause, and its placeholder stays inside the
+// label's box as the text would have.
+TEST(Renderer, AnUndrawableTextNamesItsCauseAndItsPlaceholderStaysInTheBox) {
+    struct Case {
+        const char* font;
+        const char* text;
+        const char* logged;
+        const char* notLogged;
+    };
+    std::string longText(300, 'W');
+    for (Case k : {Case{"fonts/no-such-font.ttf", longText.c_str(), "missing font fonts/no-such-font.ttf", "cannot draw"},
+                   Case{fonts::Regular, "\u200B", "cannot draw the text of Natpis", "missing font"}}) {
+        Canvas c;
+        GameObject& dugme = c.world.create("Dugme");
+        GameObject& o = c.world.create("Natpis", &dugme);
+        Label& l = o.addLabel();
+        l.text = k.text;
+        l.font = k.font;
+        l.size = 0.8f;
+        l.fit = {3, 1};
+        c.at({0, 0});
+        EXPECT_TRUE(c.log.contains(k.logged)) << k.logged;
+        EXPECT_FALSE(c.log.contains(k.notLogged)) << k.logged;
+        auto [left, right] = inkColumns(c, 0, c.surface->h);
+        float box = 3 * c.world.camera().pixelsPerUnit();
+        ASSERT_GE(left, 0) << "a placeholder is drawn";
+        EXPECT_LE(static_cast<float>(right - left + 1), box + 1) << k.logged;
+    }
+}
+
 // Shaped Arabic arrives in display order: its first line is the words at the right end.
 TEST(Renderer, RightToLeftTextWrapsFromItsRightEnd) {
     Canvas c;
@@ -287,6 +419,65 @@ TEST(Renderer, RightToLeftTextWrapsFromItsRightEnd) {
     EXPECT_EQ(SdlRenderer::rightToLeftLines(font, "bbb aaa\nddd ccc", 1000), "bbb aaa\nddd ccc");
     EXPECT_EQ(SdlRenderer::rightToLeftLines(font, "bbb aaa\nddd ccc", 1), "aaa\nbbb\nccc\nddd");
     TTF_CloseFont(font);
+}
+
+// Thai marks its word boundaries with zero-width spaces: lines break there as at spaces, and
+// the zero-width spaces are never drawn.
+TEST(Renderer, LinesBreakAtZeroWidthSpacesWhichAreDropped) {
+    Canvas c;
+    TTF_Font* font = TTF_OpenFont((c.resources.root() + "/" + fonts::Regular).c_str(), 20);
+    ASSERT_TRUE(font);
+    const std::string zw = "\u200B";
+    int joined = 0, h = 0, word = 0;
+    TTF_SizeUTF8(font, "aaabbb", &joined, &h);
+    TTF_SizeUTF8(font, "bbbbbb", &word, &h);
+    EXPECT_EQ(SdlRenderer::linesAtBreakPoints(font, "aaa" + zw + "bbb ccc", 1), "aaa\nbbb\nccc");
+    EXPECT_EQ(SdlRenderer::linesAtBreakPoints(font, "aaa" + zw + "bbb ccc", joined + 2), "aaabbb\nccc");
+    EXPECT_EQ(SdlRenderer::linesAtBreakPoints(font, "aaa" + zw + "bbb ccc", 1000), "aaabbb ccc");
+    EXPECT_EQ(SdlRenderer::linesAtBreakPoints(font, "aaa " + zw + "bbb\nccc" + zw + "ddd", 1),
+              "aaa\nbbb\nccc\nddd");
+    EXPECT_EQ(SdlRenderer::widestWord(font, "aaa" + zw + "bbbbbb"), word);
+    TTF_CloseFont(font);
+
+    // Drawn on one line, a zero-width space takes no room and leaves no mark.
+    std::pair<int, int> drawn[2];
+    for (int withBreak = 0; withBreak < 2; ++withBreak) {
+        Canvas k;
+        Label& l = k.world.create("Natpis").addLabel();
+        l.text = withBreak ? "แม็กซ์" + zw + "รัก" : "แม็กซ์รัก";
+        l.font = fonts::Thai;
+        k.at({0, 0});
+        drawn[withBreak] = inkColumns(k, 0, k.surface->h);
+    }
+    EXPECT_EQ(drawn[0], drawn[1]);
+}
+
+// A Thai description in its box wraps between its words in letters of its own size, instead of
+// shrinking onto one line.
+TEST(Renderer, BoxedThaiTextWrapsBetweenWords) {
+    Canvas c;
+    auto file = c.resources.loadText("Lokalizacija/OpisLikova/TajlandskiInfo");
+    ASSERT_TRUE(file);
+    size_t from = file->find("<Tekst>") + 7;
+    std::string description = file->substr(from, file->find("</Tekst>") - from);
+    Label& l = c.world.create("Natpis").addLabel();
+    l.text = description;
+    l.font = fonts::Thai;
+    l.size = 0.6f;
+    l.maxWidth = 6.0f;
+    l.fit = {6, 4};
+    c.at({0, 0});
+    float ppu = c.world.camera().pixelsPerUnit();
+    int top = -1, bottom = -1;
+    for (int y = 0; y < c.surface->h; ++y)
+        if (inkColumns(c, y, y + 1).first >= 0) {
+            if (top < 0) top = y;
+            bottom = y;
+        }
+    ASSERT_GE(top, 0);
+    EXPECT_GT(static_cast<float>(bottom - top), 0.6f * ppu * 2) << "fewer than three lines";
+    auto [left, right] = inkColumns(c, 0, c.surface->h);
+    EXPECT_LE(static_cast<float>(right - left + 1), 6 * ppu + 1);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // is moved aside, and every frame reported as committed reads back.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <iostream>
 #include <random>
 
 #include "engine/Log.hpp"
@@ -18,7 +20,11 @@ TEST(SqliteStoreCrash, KillsAtRandomMomentsLoseNothingCommitted) {
     std::string path = dir.file("prefs.db");
     std::mt19937 gen(20261223);
     int stored = 0;  // the frame read back after the last round
-    for (int round = 0; round < 40; ++round) {
+    // ZBIRKO_CRASH_ROUNDS=200 for a longer campaign than the suite's.
+    const char* asked = std::getenv("ZBIRKO_CRASH_ROUNDS");
+    const int rounds = asked && std::atoi(asked) > 0 ? std::atoi(asked) : 40;
+    int checked = 0, early = 0;
+    for (int round = 0; round < rounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         FrameWriter writer(path, [](SqlitePreferenceStore& s, int frame) {
             s.setInt("frame", frame);
@@ -39,7 +45,11 @@ TEST(SqliteStoreCrash, KillsAtRandomMomentsLoseNothingCommitted) {
         int last = stored;
         ASSERT_TRUE(writer.kill(last));
 
-        if (!fs::exists(path)) continue;  // killed before the file was made
+        if (!fs::exists(path)) {  // killed before the file was made
+            ++early;
+            continue;
+        }
+        ++checked;
         Log log;
         log.setEcho(false);
         SqlitePreferenceStore s(path, log);
@@ -73,6 +83,8 @@ TEST(SqliteStoreCrash, KillsAtRandomMomentsLoseNothingCommitted) {
                       countStarting(dir.path, "prefs.db-wal.stale-"),
                   0);
     }
+    std::cout << "[  NOTE    ] " << rounds << " kills: " << checked << " stores checked (" << early
+              << " killed before the file existed), the last at frame " << stored << "\n";
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ struct Case {
     int reads;    // the level the harmed launch sees
     int durable;  // 1, 0, or -1 for either
     int later;    // the level the next launch sees once storage works
+    const char* alsoLogged = "";
 };
 
 // Runs one case in a child; returns "key=value" lines.
@@ -209,7 +210,43 @@ TEST(SqliteStoreFailures, EachCaseIsLoggedKeptOrMovedAsideAndLaterProgressIsStor
          [](const std::string& dir, Hold&) {
              ::mount("tmpfs", dir.c_str(), "tmpfs", MS_REMOUNT, "size=64k");
          },
-         "the file is read-only", Kept, 7, 0, 7},
+         "the file is read-only", Kept, 7, 0, 7,
+         // The cause of the side file's failure, not what the clean-up after it left in errno.
+         "prefs.db.id: Read-only file system"},
+        {"a folder its owner may not write into", false, 0,
+         [](const std::string& dir, Hold&) {
+             if (::geteuid() == 0) {  // root writes anywhere: the player is another user
+                 for (const auto& e : fs::directory_iterator(dir))
+                     if (::chown(e.path().c_str(), 65534, 65534) != 0) return false;
+                 if (::chown(dir.c_str(), 65534, 65534) != 0) return false;
+             }
+             fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+             return ::getuid() != 0 || ::seteuid(65534) == 0;
+         },
+         [](const std::string& dir, Hold&) {
+             if (::getuid() == 0) (void)!::seteuid(0);
+             fs::permissions(dir, fs::perms::owner_all);
+         },
+         "prefs.db.id: Permission denied", Kept, 7, 0, 7},
+        {"a lock file this user cannot open (left by a launch as root)", false, 0,
+         [](const std::string& dir, Hold&) {
+             std::string lock = dir + "/prefs.db.lock";
+             if (::geteuid() != 0) {
+                 fs::permissions(lock, fs::perms::owner_read);
+                 return true;
+             }
+             for (const auto& e : fs::directory_iterator(dir))
+                 if (e.path() != lock && ::chown(e.path().c_str(), 65534, 65534) != 0) return false;
+             return ::chown(dir.c_str(), 65534, 65534) == 0 && ::seteuid(65534) == 0;
+         },
+         [](const std::string& dir, Hold&) {
+             if (::getuid() == 0)
+                 (void)!::seteuid(0);
+             else
+                 fs::permissions(dir + "/prefs.db.lock",
+                                 fs::perms::owner_read | fs::perms::owner_write);
+         },
+         "cannot be locked against a second running copy (", Kept, 7, 0, 7, "Permission denied"},
         {"a second running copy", false, 0,
          [](const std::string& dir, Hold& hold) {
              hold.other = std::make_unique<SqlitePreferenceStore>(dir + "/prefs.db", hold.otherLog);
@@ -248,6 +285,7 @@ TEST(SqliteStoreFailures, EachCaseIsLoggedKeptOrMovedAsideAndLaterProgressIsStor
         }
         std::string log = field(out, "log");
         EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+        EXPECT_NE(log.find(c.alsoLogged), std::string::npos) << log;
         EXPECT_EQ(log.find("not an error"), std::string::npos) << log;
         EXPECT_EQ(field(out, "fate"), std::to_string(c.fate)) << log;
         EXPECT_EQ(field(out, "reads"), std::to_string(c.reads)) << log;
@@ -329,6 +367,9 @@ TEST(SqliteStoreFailures, FailedCommitsBackOffKeepTheChangesAndRecover) {
             out << "pending=" << s.pendingChanges() << "\n";
             out << "lines=" << log.lines().size() << "\n";
             out << "causeLines=" << log.count("cannot save progress") << "\n";
+            for (const auto& line : log.lines())
+                if (line.text.find("cannot save progress") != std::string::npos)
+                    out << "cause=" << line.text << "\n";
             out << "rollback=" << log.count("rollback") << "\n";
             now += SqlitePreferenceStore::kRetrySeconds;
             s.commitFrame();  // fails again, and the next try waits
@@ -350,6 +391,8 @@ TEST(SqliteStoreFailures, FailedCommitsBackOffKeepTheChangesAndRecover) {
     EXPECT_EQ(field(out, "saving"), "0") << out;
     EXPECT_EQ(field(out, "pending"), "21") << out;
     EXPECT_EQ(field(out, "causeLines"), "1") << out;
+    // SQLite's own word for it, read before the statements were finalised.
+    EXPECT_NE(field(out, "cause").find("(database or disk is full)"), std::string::npos) << out;
     EXPECT_LE(std::stoi(field(out, "lines")), 3) << out;
     EXPECT_EQ(field(out, "rollback"), "0") << out;
     EXPECT_EQ(field(out, "beforeRetry"), "21") << out;

@@ -65,11 +65,12 @@ TEST(LevelCleared, ThreeStarsComeOneByOneWithTheirSoundsAndAreKept) {
     ClearedFixture f(14, 3);
     EXPECT_EQ(f.shown(), 1);
     EXPECT_EQ(f.zvuci->received, std::vector<std::string>{"PustiZvukDugme:9"});
+    // Stored as the screen opens: the animation only shows the count.
+    EXPECT_EQ(f.t.prefs.getInt("ZvezdiceT2N14"), 3);
     f.t.seconds(0.6);
     EXPECT_EQ(f.shown(), 1);
     f.t.seconds(0.1);
     EXPECT_EQ(f.shown(), 2);
-    EXPECT_FALSE(f.t.prefs.has("ZvezdiceT2N14"));
     f.t.seconds(0.67);
     EXPECT_EQ(f.shown(), 3);
     EXPECT_EQ(f.zvuci->received, (std::vector<std::string>{"PustiZvukDugme:9", "PustiZvukDugme:10",
@@ -135,6 +136,7 @@ TEST(LevelEndScreens, MenuButtonsChooseTheMenuStateAndRestartsReloadTheBattle) {
     EXPECT_EQ(KontrolaSve::pomStanje, 5);
     EXPECT_EQ(UcitajSta::UcitajNivo, 1);
     EXPECT_TRUE(oblaci.activeSelf());
+    oblaci.setActive(false);  // that transition over: the screen is shown again
     t.tap(retry);
     EXPECT_EQ(UcitajSta::UcitajNivo, 2);
 }

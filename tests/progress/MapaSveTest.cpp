@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/FocusRing.hpp"
 #include "foundation/PrefKeys.hpp"
 #include "foundation/Session.hpp"
 #include "menus/UcitajSta.hpp"
@@ -300,6 +301,33 @@ TEST(MapaSve, ATapOnAnUnlockedLevelEntersItsBattleThroughTheClouds) {
     EXPECT_TRUE(f.log.contains("3"));
 }
 
+// A quick touch that travelled is a drag: the level it began on may ride along under the finger
+// or the finger may come back to it, it still opens nothing. A wobble within the slack (12 px,
+// or 2 % of the window's height) is a tap.
+TEST(MapaSve, AQuickTouchThatTravelledOpensNothing) {
+    EXPECT_FLOAT_EQ(TouchScreen::tapSlack(480), 12.0f);
+    EXPECT_FLOAT_EQ(TouchScreen::tapSlack(1080), 21.6f);
+    struct Case {
+        std::vector<float> moves;  // pixels a frame, all within 0.2 s
+        bool opens;
+    };
+    const Case cases[] = {
+        {std::vector<float>(12, 33.0f), false},                   // a 400 px flick
+        {{20, 20, 20, 20, 20, -20, -20, -20, -20, -20}, false},   // out and back to the level
+        {{4, 4, 4, -4}, true},                                    // a wobble
+        {{}, true},
+    };
+    for (const Case& c : cases) {
+        MapFixture f(2, 40);
+        f.show();
+        f.touchBegin(f.screenPointOf(f.level(40)));
+        for (float m : c.moves) f.dragFrame(m);
+        f.touchEnd(f.screenPointOf(f.level(40)));  // where the level is now
+        EXPECT_EQ(f.prefs.has(keys::TrenutniNivo), c.opens) << c.moves.size();
+        EXPECT_EQ(f.oblaci->activeSelf(), c.opens) << c.moves.size();
+    }
+}
+
 TEST(MapaSve, LockedLevelsDragsLongPressesAndSlidesOpenNothing) {
     auto nothingOpened = [](MapFixture& f) {
         EXPECT_FALSE(f.prefs.has(keys::TrenutniNivo));
@@ -376,6 +404,93 @@ TEST(MapaSve, TheMouseWheelFlicksTheMapAsADragWouldWithinItsLimits) {
     f.frames(120);
     EXPECT_NEAR(f.mapX(), f.mapa->GranicaDesno, 1e-4);
     EXPECT_EQ(f.zvuci->received.size(), 0u);  // scrolling presses nothing
+}
+
+TEST(MapaSve, ALockedLevelShakesAtATapAndAnOpenOneDoesNot) {
+    MapFixture f(1, 3);
+    f.show();
+    auto shaking = [&f](int n) {
+        return f.level(n).animation()->isPlaying(PodesiLevel::kProtresi);
+    };
+    f.tap(f.level(4));
+    EXPECT_TRUE(shaking(4));
+    f.frames(3);
+    EXPECT_NE(f.level(4).animation()->pose().offset.x, 0.0f);
+    // Its padlock wiggles, bigger for a moment.
+    const Pose lock = f.look(4).Katanci[0]->animation()->pose();
+    EXPECT_NE(lock.rotation, 0.0f);
+    EXPECT_GT(lock.scale.x, 1.1f);
+    f.seconds(0.5);
+    EXPECT_FALSE(shaking(4));
+    EXPECT_FLOAT_EQ(f.level(4).animation()->pose().offset.x, 0.0f);  // settled where it was
+    // A second tap shakes it again from the start.
+    f.tap(f.level(4));
+    EXPECT_TRUE(shaking(4));
+    MapFixture g(1, 3);
+    g.show();
+    g.tap(g.level(2));
+    EXPECT_FALSE(g.level(2).animation()->isPlaying(PodesiLevel::kProtresi));
+}
+
+TEST(MapaSve, TheMapNamesTheTierItShows) {
+    for (int tier = 1; tier <= 3; ++tier) {
+        MapFixture f(tier, 1);
+        f.show();
+        for (int t = 1; t <= 3; ++t)
+            EXPECT_EQ(f.world.find("TezinaMapa" + std::to_string(t)) != nullptr, t == tier)
+                << "tier " << tier << ", name of " << t;
+    }
+    const char* words[3] = {"Easy", "Normal", "Hard"};
+    MapFixture f(3, 1);
+    f.show();
+    EXPECT_EQ(f.world.find("TezinaMapaTekst")->label()->text, words[2]);
+    // The name follows a tier changed in the settings at the next showing.
+    f.ekran->setActive(false);
+    f.prefs.setInt(keys::Tezina, 1);
+    f.show();
+    EXPECT_EQ(f.world.find("TezinaMapaTekst")->label()->text, words[0]);
+}
+
+TEST(MapaSve, TheKeyboardReachesEveryUnlockedLevelAndTheMapScrollsToIt) {
+    MapFixture f(1, 30);
+    GameObject& ring = f.world.create("FokusPrsten");
+    for (int i = 0; i < 4; ++i) f.world.create("Ivica", &ring).addSprite().size = {0.14f, 0.14f};
+    ring.setActive(false);
+    f.world.create("Fokus").add<FocusRing>().Prsten = &ring;
+    f.show();
+    auto key = [&f](const char* k) {
+        f.world.input().keysReleased.push_back(k);
+        f.frames(1);
+    };
+    const Camera& camera = f.world.camera();
+    auto inView = [&](int n) {
+        float x = f.level(n).position().x;
+        return x > -camera.halfWidth() + 0.7f && x < camera.halfWidth() - 0.7f;  // the whole button
+    };
+    auto ringOn = [&](const GameObject& o) {
+        return f.world.touchRect(o).contains({ring.localPosition.x, ring.localPosition.y});
+    };
+    ASSERT_FALSE(inView(1));  // the map shows level 30
+    key("Tab");
+    EXPECT_TRUE(ringOn(f.level(1)));
+    EXPECT_TRUE(inView(1));
+    for (int n = 2; n <= 30; ++n) {
+        key("Right");
+        EXPECT_TRUE(ringOn(f.level(n))) << n;
+        EXPECT_TRUE(inView(n)) << n;
+    }
+    // Past the last unlocked level the ring goes on to the screen's own button.
+    key("Right");
+    EXPECT_TRUE(ringOn(*f.world.find("BackDugme")));
+    key("Shift+Tab");
+    EXPECT_TRUE(ringOn(f.level(30)));
+    for (int i = 0; i < 18; ++i) key("Left");
+    EXPECT_TRUE(ringOn(f.level(12)));
+    EXPECT_TRUE(inView(12));
+    key("Return");
+    f.frames(2);
+    EXPECT_EQ(f.prefs.getInt(keys::TrenutniNivo), 12);
+    EXPECT_TRUE(f.oblaci->activeSelf());
 }
 
 }  // namespace

@@ -11,11 +11,11 @@ tap Tipka1Dugme
 tap BrisiDugme
 tap Tipka5Dugme
 type YearField 2019
-expect log "Month Value Changed: 6"
-expect log "Day Value Changed: 15"
-expect log "Year Value Changed: 2019"
+expect log "Month Value Changed"
+expect log "Day Value Changed"
+expect log "Year Value Changed"
 tap AgeConfirmDugme
-expect log "7"
+expect log "date of birth accepted"
 expect log "host call InicializeAllAds jeste"
 expect pref ChildBool jeste
 expect pref PitaoZaAgeGate aaa

@@ -5,7 +5,7 @@ type MonthField 6
 type DayField 15
 type YearField 2013
 key Return
-expect log "13"
+expect log "date of birth accepted"
 expect log "host call InicializeAllAds nije"
 expect pref ChildBool nije
 expect pref PitaoZaAgeGate aaa

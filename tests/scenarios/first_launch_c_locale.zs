@@ -6,7 +6,8 @@ frames 1
 expect pref jezik absent
 expect text Naslov "Hello, grown-up!"
 tap Tipka7Dugme
-expect log "Month Value Changed: 7"
+expect log "Month Value Changed"
+expect text MonthTekst "7"
 type DayField 4
 type YearField 1990
 tap AgeConfirmDugme

@@ -10,7 +10,8 @@ expect text Tekst3 "Tag"
 expect inactive EngleskiTekst
 # With no field chosen the pad types into the first field on screen: the day.
 tap Tipka9Dugme
-expect log "Day Value Changed: 9"
+expect log "Day Value Changed"
+expect text DayTekst "9"
 type MonthField 3
 type YearField 2018
 tap AgeConfirmDugme

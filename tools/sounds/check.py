@@ -80,7 +80,7 @@ def main():
               max_len=max_len, min_len=min_len)
     for name in ("menu", "battle"):
         check(os.path.join(root, "music", name + ".ogg"), -6.0, 0.5, min_len=30.0, loop=True)
-    for lang in range(14):
+    for lang in range(26):
         for clip in VOICE_CLIPS:
             check(os.path.join(root, "voices", str(lang), clip + ".ogg"), -3.0, 0.5,
                   max_len=4.0, min_len=0.3)

@@ -124,13 +124,37 @@ bool isMark(char32_t c) {
            c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E);
 }
 
+// A zero-width space: where a line may break inside a run of Thai letters. It takes no room.
+constexpr char32_t kBreakPoint = 0x200B;
+// Longer runs of Thai letters without a space or a break point would shrink a whole text onto
+// one line; tools/texts/thai_breaks.py breaks runs of more than 12 between their words.
+constexpr int kLongestThaiRun = 16;
+
 int width(const std::vector<char32_t>& text) {
     int n = 0;
-    for (char32_t c : text) n += isMark(c) ? 0 : 1;
+    for (char32_t c : text) n += isMark(c) || c == kBreakPoint ? 0 : 1;
     return n;
 }
 
 bool isSpace(char32_t c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xA0; }
+
+bool isThai(char32_t c) { return c >= 0x0E00 && c <= 0x0E7F; }
+
+// Break points stand only between two letters, and long Thai runs have them.
+void checkBreakPoints(const std::string& path, const std::string& at, const std::vector<char32_t>& cps) {
+    int run = 0, longest = 0;
+    for (size_t i = 0; i < cps.size(); ++i) {
+        if (cps[i] == kBreakPoint &&
+            (i == 0 || i + 1 == cps.size() || isSpace(cps[i - 1]) || isSpace(cps[i + 1]) ||
+             cps[i - 1] == kBreakPoint || isMark(cps[i + 1])))
+            report(path, at + " has a break point (U+200B) that is not between two letters");
+        run = isThai(cps[i]) ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    if (longest > kLongestThaiRun)
+        report(path, at + " has a run of " + std::to_string(longest) +
+                         " Thai characters without a break point (U+200B): run tools/texts/thai_breaks.py");
+}
 
 std::string digitRuns(const std::string& s) {
     std::string runs;
@@ -401,6 +425,7 @@ void check(const std::string& path, const Kind& kind, const std::vector<std::str
                                  text + "\"");
             }
         }
+        checkBreakPoints(path, at, *cps);
         if (fonts) checkGlyphs(path, at, text, language, *fonts);
         if (p >= english.size()) continue;
         auto hashes = [](const std::string& s) { return std::count(s.begin(), s.end(), '#'); };

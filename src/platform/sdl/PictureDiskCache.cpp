@@ -1,12 +1,18 @@
 #include "platform/sdl/PictureDiskCache.hpp"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <set>
+
+#include "engine/DataFile.hpp"
 
 namespace zb::picturecache {
 
@@ -14,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kMagic[8] = {'Z', 'B', 'P', 'I', 'C', 'T', '0', '1'};
+constexpr char kMagic[8] = {'Z', 'B', 'P', 'I', 'C', 'T', '0', '2'};
 constexpr const char* kSuffix = ".px";
 constexpr int kMaxSide = 16384;
 
@@ -23,7 +29,46 @@ struct Header {
     std::uint32_t width, height, format, pathBytes;
     std::uint64_t sourceBytes;
     std::int64_t sourceTime;
+    std::uint64_t pixelSum;  // of the pixels as written: a damaged copy is made again
 };
+
+// A fast sum over the pixel rows, eight bytes at a time: it tells a sound copy from a damaged
+// one, not an attacker's (the folder is the player's own).
+struct PixelSum {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull;
+    void add(const unsigned char* p, size_t n) {
+        size_t i = 0;
+        for (; i + 8 <= n; i += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p + i, 8);
+            h = (h ^ w) * 0x100000001B3ull;
+            h ^= h >> 29;
+        }
+        for (; i < n; ++i) h = (h ^ p[i]) * 0x100000001B3ull;
+    }
+};
+
+bool readFully(int fd, void* to, size_t n) {
+    auto* p = static_cast<char*>(to);
+    while (n > 0) {
+        ssize_t got = ::read(fd, p, n);
+        if (got <= 0) return false;
+        p += got;
+        n -= static_cast<size_t>(got);
+    }
+    return true;
+}
+
+bool writeFully(int fd, const void* from, size_t n) {
+    const auto* p = static_cast<const char*>(from);
+    while (n > 0) {
+        ssize_t put = ::write(fd, p, n);
+        if (put <= 0) return false;
+        p += put;
+        n -= static_cast<size_t>(put);
+    }
+    return true;
+}
 
 // What the picture on disk must have been made from.
 struct Source {
@@ -62,10 +107,15 @@ bool storable(const SDL_Surface* s) {
 }
 
 SDL_Surface* read(const fs::path& file, const PictureLoader::Key& key, const Source& from) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
+    std::string why;
+    int fd = DataFile::open(file.string(), O_RDONLY, why);
+    if (fd < 0) return nullptr;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
     Header h{};
-    if (!in.read(reinterpret_cast<char*>(&h), sizeof h)) return nullptr;
+    if (!readFully(fd, &h, sizeof h)) return nullptr;
     const auto [path, w, ht] = key;
     if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.width != static_cast<std::uint32_t>(w) ||
         h.height != static_cast<std::uint32_t>(ht) || h.pathBytes != path.size() || h.sourceBytes != from.bytes ||
@@ -73,18 +123,25 @@ SDL_Surface* read(const fs::path& file, const PictureLoader::Key& key, const Sou
         return nullptr;
     if (h.format != SDL_PIXELFORMAT_ARGB8888 && h.format != SDL_PIXELFORMAT_ABGR8888) return nullptr;
     std::string named(path.size(), '\0');
-    if (!in.read(named.data(), static_cast<std::streamsize>(named.size())) || named != path) return nullptr;
+    if (!readFully(fd, named.data(), named.size()) || named != path) return nullptr;
     std::error_code ec;
     const std::uintmax_t expected = sizeof h + path.size() + static_cast<std::uintmax_t>(w) * ht * 4;
     if (fs::file_size(file, ec) != expected || ec) return nullptr;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, ht, 32, h.format);
     if (!s) return nullptr;
-    for (int y = 0; y < ht; ++y)
-        if (!in.read(static_cast<char*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
-                     static_cast<std::streamsize>(w) * 4)) {
+    PixelSum sum;
+    for (int y = 0; y < ht; ++y) {
+        auto* row = static_cast<unsigned char*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+        if (!readFully(fd, row, static_cast<size_t>(w) * 4)) {
             SDL_FreeSurface(s);
             return nullptr;
         }
+        sum.add(row, static_cast<size_t>(w) * 4);
+    }
+    if (sum.h != h.pixelSum) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
     return s;
 }
 
@@ -98,26 +155,27 @@ void write(const fs::path& file, const PictureLoader::Key& key, const Source& fr
     h.pathBytes = static_cast<std::uint32_t>(path.size());
     h.sourceBytes = from.bytes;
     h.sourceTime = from.time;
+    PixelSum sum;
+    for (int y = 0; y < s->h; ++y)
+        sum.add(static_cast<const unsigned char*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
+                static_cast<size_t>(s->w) * 4);
+    h.pixelSum = sum.h;
     fs::path temporary = file;
     temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return;
-        out.write(reinterpret_cast<const char*>(&h), sizeof h);
-        out.write(path.data(), static_cast<std::streamsize>(path.size()));
-        for (int y = 0; y < s->h; ++y)
-            out.write(static_cast<const char*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
-                      static_cast<std::streamsize>(s->w) * 4);
-        if (!out.flush()) {
-            out.close();
-            std::error_code ec;
-            fs::remove(temporary, ec);
-            return;
-        }
-    }
+    // A new file of our own: whatever stands at the temporary name (a copy a crash left, or a
+    // link planted there) is removed, not written through.
+    ::unlink(temporary.c_str());
+    std::string why;
+    int fd = DataFile::open(temporary.string(), O_WRONLY | O_CREAT | O_EXCL, why, 0600);
+    if (fd < 0) return;
+    bool ok = writeFully(fd, &h, sizeof h) && writeFully(fd, path.data(), path.size());
+    for (int y = 0; ok && y < s->h; ++y)
+        ok = writeFully(fd, static_cast<const char*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
+                        static_cast<size_t>(s->w) * 4);
+    ok = ::close(fd) == 0 && ok;
     std::error_code ec;
-    fs::rename(temporary, file, ec);
-    if (ec) fs::remove(temporary, ec);
+    if (ok) fs::rename(temporary, file, ec);
+    if (!ok || ec) fs::remove(temporary, ec);
 }
 
 }  // namespace
@@ -156,6 +214,67 @@ void save(const std::string& folder, const std::vector<PictureLoader::Key>& keys
         bool ours = name.size() > 3 && (name.ends_with(kSuffix) || name.ends_with(std::string(kSuffix) + ".tmp"));
         if (ours && !wanted.count(name)) fs::remove(entry.path(), ec);
     }
+}
+
+namespace {
+
+constexpr size_t kMaxPlanBytes = 64 * 1024;
+constexpr size_t kMaxPlanLines = 512;
+
+}  // namespace
+
+void savePlan(const std::string& file, const std::string& resourceRoot, int screenHeight,
+              const std::vector<PictureLoader::Key>& keys) {
+    if (screenHeight <= 0) return;
+    std::string root = fs::path(resourceRoot).lexically_normal().string();
+    if (!root.empty() && root.back() != '/') root += '/';
+    std::string text;
+    for (const auto& [path, w, h] : keys) {
+        if (w <= 0 || h <= 0 || path.compare(0, root.size(), root) != 0) continue;
+        char size[64];
+        std::snprintf(size, sizeof size, "\t%.6f\t%.6f\n", static_cast<double>(w) / screenHeight,
+                      static_cast<double>(h) / screenHeight);
+        std::string line = path.substr(root.size()) + size;
+        if (text.size() + line.size() > kMaxPlanBytes) break;
+        text += line;
+    }
+    std::error_code ec;
+    fs::create_directories(fs::path(file).parent_path(), ec);
+    fs::path temporary = file + ".tmp";
+    ::unlink(temporary.c_str());
+    std::string why;
+    int fd = DataFile::open(temporary.string(), O_WRONLY | O_CREAT | O_EXCL, why, 0600);
+    if (fd < 0) return;
+    bool ok = writeFully(fd, text.data(), text.size());
+    ok = ::close(fd) == 0 && ok;
+    if (ok) fs::rename(temporary, file, ec);
+    if (!ok || ec) fs::remove(temporary, ec);
+}
+
+std::vector<PictureLoader::Key> loadPlan(const std::string& file, const std::string& resourceRoot,
+                                         int screenHeight) {
+    std::vector<PictureLoader::Key> keys;
+    std::string text, why;
+    if (screenHeight <= 0 || DataFile::read(file, kMaxPlanBytes, text, why) != DataFile::Read::Whole) return keys;
+    fs::path root = fs::path(resourceRoot).lexically_normal();
+    for (size_t start = 0; start < text.size() && keys.size() < kMaxPlanLines;) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) break;  // a line cut short is no line
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
+        size_t a = line.find('\t'), b = a == std::string::npos ? a : line.find('\t', a + 1);
+        if (b == std::string::npos) continue;
+        std::string relative = line.substr(0, a);
+        double fw = std::strtod(line.c_str() + a + 1, nullptr), fh = std::strtod(line.c_str() + b + 1, nullptr);
+        fs::path rel = fs::path(relative).lexically_normal();
+        bool inside = !relative.empty() && rel.is_relative() && *rel.begin() != "..";
+        bool svg = rel.extension() == ".svg";
+        if (!inside || !svg || !(fw > 0 && fw <= 8) || !(fh > 0 && fh <= 8)) continue;
+        int w = static_cast<int>(std::lround(fw * screenHeight)), h = static_cast<int>(std::lround(fh * screenHeight));
+        if (w < 1 || h < 1 || w > PictureLoader::kMaxSide || h > PictureLoader::kMaxSide) continue;
+        keys.emplace_back((root / rel).string(), w, h);
+    }
+    return keys;
 }
 
 std::vector<SDL_Surface*> rasteriseKeeping(const std::string& folder, const std::vector<PictureLoader::Key>& keys) {

@@ -26,4 +26,14 @@ void save(const std::string& folder, const std::vector<PictureLoader::Key>& keys
 // (on the loader's threads) where not; what was rasterised is kept there for the next time.
 std::vector<SDL_Surface*> rasteriseKeeping(const std::string& folder, const std::vector<PictureLoader::Key>& keys);
 
+// The pictures a scene needed, remembered so that the next launch can make them in the background
+// ahead of that scene (the menu's, while the loader plays): one line a picture, its resource path
+// below `resourceRoot` and its size in screen heights, so a plan fits any window size.
+void savePlan(const std::string& file, const std::string& resourceRoot, int screenHeight,
+              const std::vector<PictureLoader::Key>& keys);
+// The plan in `file` for a window `screenHeight` pixels high; lines naming anything outside the
+// resource folder, not an SVG, or of an unlikely size are skipped. Empty without a sound file.
+std::vector<PictureLoader::Key> loadPlan(const std::string& file, const std::string& resourceRoot,
+                                         int screenHeight);
+
 }  // namespace zb::picturecache

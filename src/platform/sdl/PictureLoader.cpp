@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -59,7 +60,9 @@ struct Attribute {
 // The root <svg> element resized to exactly w x h with its drawing stretched to fill it, so a
 // picture can be copied 1:1 where it is drawn; with rows, only rows [top, bottom) of that
 // picture. Empty when the text has no usable root.
-std::string sizedSvg(const std::string& svg, int w, int h, int top = 0, int bottom = -1) {
+// With `ownSize`, only reads the picture's own width and height into it ("ok", or empty).
+std::string sizedSvg(const std::string& svg, int w, int h, int top = 0, int bottom = -1,
+                     std::pair<double, double>* ownSize = nullptr) {
     if (bottom < 0) bottom = h;
     size_t open = svg.find("<svg");
     while (open != std::string::npos && open + 4 < svg.size() && !std::isspace(static_cast<unsigned char>(svg[open + 4])))
@@ -102,7 +105,13 @@ std::string sizedSvg(const std::string& svg, int w, int h, int top = 0, int bott
         std::istringstream box(viewBox);
         if (!(box >> vx >> vy >> vw >> vh)) return {};
     }
+    // Sizes come from outside: only finite, positive ones take part in any arithmetic.
+    if (!std::isfinite(vx) || !std::isfinite(vy) || !std::isfinite(vw) || !std::isfinite(vh)) return {};
     if (vw <= 0 || vh <= 0 || top < 0 || bottom > h || top >= bottom) return {};
+    if (ownSize) {
+        *ownSize = {vw, vh};
+        return "ok";
+    }
     std::ostringstream box;
     box.precision(10);
     box << " viewBox=\"" << vx << " " << vy + vh * top / h << " " << vw << " " << vh * (bottom - top) / h << "\"";
@@ -128,16 +137,41 @@ PictureLoader::~PictureLoader() {
 
 SDL_Surface* PictureLoader::rasterise(const std::string& file, int w, int h) { return rasteriseRows(file, w, h, 0, h); }
 
+std::pair<int, int> PictureLoader::fitSize(double ownW, double ownH, int w, int h) {
+    if (!std::isfinite(ownW) || !std::isfinite(ownH) || ownW <= 0 || ownH <= 0) return {0, 0};
+    double fw = w, fh = h;
+    if (fw <= 0 && fh <= 0) {
+        fw = ownW;
+        fh = ownH;
+    } else if (fw <= 0) {
+        fw = fh * ownW / ownH;
+    } else if (fh <= 0) {
+        fh = fw * ownH / ownW;
+    }
+    double k = std::min(1.0, static_cast<double>(kMaxSide) / std::max(fw, fh));
+    return {std::clamp(static_cast<int>(std::lround(fw * k)), 1, kMaxSide),
+            std::clamp(static_cast<int>(std::lround(fh * k)), 1, kMaxSide)};
+}
+
 SDL_Surface* PictureLoader::rasteriseRows(const std::string& file, int w, int h, int top, int bottom) {
     if (!endsWith(file, ".svg")) return IMG_Load(file.c_str());
+    if (w > kMaxSide || h > kMaxSide) return nullptr;
     std::ifstream in(file, std::ios::binary);
     if (!in) return nullptr;
     std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    // Without both sides asked for, the picture keeps its own proportions.
-    std::string sized = w > 0 && h > 0 ? sizedSvg(svg, w, h, top, bottom) : std::string();
-    if (sized.empty() && (top != 0 || bottom != h)) return nullptr;
-    const std::string& text = sized.empty() ? svg : sized;
-    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    if (w <= 0 || h <= 0) {
+        // A side left open keeps the picture's own proportions, within the raster cap: a picture
+        // that claims to be enormous is not made enormous.
+        std::pair<double, double> own{0, 0};
+        if (sizedSvg(svg, 1, 1, 0, 1, &own).empty()) return nullptr;
+        auto [fw, fh] = fitSize(own.first, own.second, w, h);
+        if (fw <= 0 || fh <= 0 || top != 0 || bottom != h) return nullptr;
+        w = fw;
+        h = bottom = fh;
+    }
+    std::string sized = sizedSvg(svg, w, h, top, bottom);
+    if (sized.empty()) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
     if (!rw) return nullptr;
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, bottom - top);
     SDL_RWclose(rw);
@@ -168,7 +202,8 @@ std::vector<SDL_Surface*> PictureLoader::rasteriseAll(const std::vector<Key>& ke
     std::vector<Job> jobs;
     for (size_t k = 0; k < keys.size(); ++k) {
         auto [file, w, h] = keys[k];
-        int bands = threads > 1 && endsWith(file, ".svg") && w * h >= 400000 ? static_cast<int>(2 * threads) : 1;
+        bool big = static_cast<long long>(w) * h >= 400000;
+        int bands = threads > 1 && endsWith(file, ".svg") && big ? static_cast<int>(2 * threads) : 1;
         for (int b = 0; b < bands; ++b) jobs.push_back({k, h * b / bands, h * (b + 1) / bands});
     }
     std::atomic<size_t> next{0};
@@ -210,6 +245,16 @@ void PictureLoader::queue(const Key& key) {
     for (const auto& r : done_)
         if (r.first == key) return;
     queue_.push_back(key);
+    queued_.insert(key);
+}
+
+void PictureLoader::queueFirst(const Key& key) {
+    std::lock_guard lock(mutex_);
+    if (working_.count(key)) return;
+    for (const auto& r : done_)
+        if (r.first == key) return;
+    if (queued_.count(key)) queue_.erase(std::find(queue_.begin(), queue_.end(), key));
+    queue_.push_front(key);
     queued_.insert(key);
 }
 

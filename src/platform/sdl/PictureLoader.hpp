@@ -23,10 +23,17 @@ public:
 
     ~PictureLoader();
 
-    // The picture at exactly w x h (SVG), or as stored (other formats). Any thread.
+    // No picture is made larger than this on a side.
+    static constexpr int kMaxSide = 4096;
+
+    // The picture at exactly w x h (SVG), or as stored (other formats); a side of 0 follows
+    // the picture's own proportions. Any thread.
     static SDL_Surface* rasterise(const std::string& file, int w, int h);
     // Rows [top, bottom) of that picture (SVG only).
     static SDL_Surface* rasteriseRows(const std::string& file, int w, int h, int top, int bottom);
+    // The size to rasterise a picture of its own size ownW x ownH asked for at w x h (a side
+    // of 0: keep its proportions), within kMaxSide; {0, 0} for a size that is no size.
+    static std::pair<int, int> fitSize(double ownW, double ownH, int w, int h);
     // Processors this process may run on (its affinity mask, not the machine's count).
     static size_t allowedCores();
 
@@ -35,6 +42,8 @@ public:
 
     // Background queue. queue() adds keys; start() begins work if any is waiting.
     void queue(const Key& key);
+    // Ahead of everything queued: what the screen waits for. A key already queued moves up.
+    void queueFirst(const Key& key);
     void start();
     bool pending(const Key& key);
     // Takes a queued key back (returns false: rasterise it yourself) or waits for it if the

@@ -1,6 +1,7 @@
 #include "platform/sdl/RendererChoice.hpp"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -11,9 +12,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <vector>
+
+#include "engine/DataFile.hpp"
 
 namespace zb {
 
@@ -104,18 +106,27 @@ RendererChoice chooseRenderer(const RendererFacts& facts) {
 }
 
 std::optional<std::string> readProbe(const std::string& file, const std::string& fingerprint) {
-    std::ifstream in(file);
+    std::string text, why;
+    if (DataFile::read(file, 64 * 1024, text, why) != DataFile::Read::Whole) return std::nullopt;
+    std::istringstream in(text);
     std::string stored, renderer;
-    if (!in || !std::getline(in, stored) || !std::getline(in, renderer) || stored != fingerprint) return std::nullopt;
+    if (!std::getline(in, stored) || !std::getline(in, renderer) || stored != fingerprint)
+        return std::nullopt;
     return renderer;
 }
 
 bool writeProbe(const std::string& file, const std::string& fingerprint, const std::string& glRenderer) {
-    std::string temporary = file + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << fingerprint << "\n" << glRenderer << "\n";
-        if (!out) return false;
+    // Created afresh: nothing planted under the temporary name is written through.
+    std::string temporary = file + ".tmp", why;
+    ::unlink(temporary.c_str());
+    int fd = DataFile::open(temporary, O_WRONLY | O_CREAT | O_EXCL, why, 0644);
+    if (fd < 0) return false;
+    std::string text = fingerprint + "\n" + glRenderer + "\n";
+    bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ::close(fd);
+    if (!written) {
+        ::unlink(temporary.c_str());
+        return false;
     }
     std::error_code ec;
     fs::rename(temporary, file, ec);

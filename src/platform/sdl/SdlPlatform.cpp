@@ -167,6 +167,8 @@ void SdlPlatform::handle(const SDL_Event& e, Input& input, Events& events) {
         case SDL_KEYUP:
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
                 input.backReleased = true;
+            else if (e.key.keysym.sym == SDLK_TAB && (e.key.keysym.mod & KMOD_SHIFT))
+                input.keysReleased.push_back("Shift+Tab");  // the ring and the fields go back
             else
                 input.keysReleased.push_back(SDL_GetKeyName(e.key.keysym.sym));
             events.input = true;
@@ -246,16 +248,6 @@ bool SdlPlatform::drawToFile(const World& world, Vec2 size, const std::string& p
     if (!ok) log_.error("cannot write picture " + pngPath + ": " + SDL_GetError());
     if (target) SDL_FreeSurface(target);
     return ok;
-}
-
-bool SdlPlatform::openUrl(const std::string& url) {
-    // SDL starts the desktop's opener with the address as one argument, never through a shell.
-    return SDL_OpenURL(browserAddress(url).c_str()) == 0;
-}
-
-std::string SdlPlatform::browserAddress(const std::string& url) {
-    if (url.rfind("file://", 0) == 0 && url.back() == '/') return url + "index.html";
-    return url;
 }
 
 }  // namespace zb

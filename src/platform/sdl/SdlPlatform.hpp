@@ -59,12 +59,6 @@ public:
     bool drawToFile(const World& world, Vec2 size, const std::string& pngPath);
     SdlRenderer& renderer() { return *drawer_; }
 
-    // Opens an address in the desktop's browser, the address as one argument, never a shell.
-    static bool openUrl(const std::string& url);
-    // What the browser is given: a folder's file address gets its index page, which a browser
-    // shows, where the folder itself would open a file manager.
-    static std::string browserAddress(const std::string& url);
-
 private:
     explicit SdlPlatform(Log& log);
     Vec2 toRendererPixels(int x, int y) const;

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <cmath>
 #include <cstring>
@@ -43,7 +44,18 @@ Color withAlpha(Color c, float alpha) {
     return c;
 }
 
-int pixels(float v) { return std::max(1, static_cast<int>(std::lround(v))); }
+// Whole pixels of a size, kept where an int can hold it whatever the size came from.
+int pixels(float v) {
+    if (!(v < 1e7f)) return 10000000;  // also NaN
+    return std::max(1, static_cast<int>(std::lround(v)));
+}
+
+// A screen coordinate as an int, for sizes that may come from outside.
+int screenInt(float v) {
+    if (!(v > -1e7f)) return -10000000;
+    if (!(v < 1e7f)) return 10000000;
+    return static_cast<int>(v);
+}
 
 bool intersects(const PixelRect& a, const PixelRect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
@@ -99,8 +111,8 @@ PixelRect boundsOf(float cx, float cy, float w, float h, float rotation) {
         hw = rw;
         hh = rh;
     }
-    int x0 = static_cast<int>(std::floor(cx - hw)) - 2, y0 = static_cast<int>(std::floor(cy - hh)) - 2;
-    int x1 = static_cast<int>(std::ceil(cx + hw)) + 2, y1 = static_cast<int>(std::ceil(cy + hh)) + 2;
+    int x0 = screenInt(std::floor(cx - hw)) - 2, y0 = screenInt(std::floor(cy - hh)) - 2;
+    int x1 = screenInt(std::ceil(cx + hw)) + 2, y1 = screenInt(std::ceil(cy + hh)) + 2;
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
@@ -123,6 +135,14 @@ bool isOpaque(SDL_Surface* surface) {
             if ((row[x] & mask) != mask) return false;
     }
     return true;
+}
+
+}  // namespace
+
+namespace {
+
+double msSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace
@@ -163,11 +183,11 @@ void SdlRenderer::clearCaches() {
 }
 
 void SdlRenderer::prepare(const World& world) {
+    auto started = std::chrono::steady_clock::now();
     if (world.objects().size() != preparedObjects_) sceneFrame_ = frame_;
     preparedObjects_ = world.objects().size();
     preparedGeneration_ = resources_.generation();
     collectBackground();
-    float ppu = world.camera().pixelsPerUnit();
     std::vector<PictureKey> now;
     for (const auto& o : world.objects()) {
         const Sprite* s = o->sprite();
@@ -178,7 +198,7 @@ void SdlRenderer::prepare(const World& world) {
         if (pose.frame >= 0 && pose.frame < static_cast<int>(s->frames.size())) current = s->frames[pose.frame];
         auto warm = [&](const AssetRef& asset, bool needed, bool sharedFrame) {
             if (!asset || asset->file.empty()) return;
-            auto [w, h] = rasterSize(*o, *s, sharedFrame, ppu);
+            auto [w, h] = rasterSize(*o, *s, sharedFrame, world.camera());
             PictureKey key = pictureKey(asset->file, w, h);
             auto it = pictures_.find(key);
             if (it != pictures_.end()) {
@@ -186,7 +206,10 @@ void SdlRenderer::prepare(const World& world) {
                 return;
             }
             if (!needed) {
-                if (!s->whenShown) loader_->queue(key);
+                if (s->prepareFirst) loader_->queueFirst(key);
+                else if (!s->whenShown) loader_->queue(key);
+            } else if (defer_) {
+                loader_->queueFirst(key);  // made behind the cover, before the rest
             } else if (std::find(now.begin(), now.end(), key) == now.end()) {
                 if (loader_->pending(key)) loader_->waitFor(key);
                 if (!loader_->pending(key)) now.push_back(key);
@@ -201,14 +224,15 @@ void SdlRenderer::prepare(const World& world) {
     // frame to be shown and then goes to the background.
     std::vector<PictureLoader::Key> keys(now.begin(), now.end());
     std::vector<SDL_Surface*> surfaces = PictureLoader::rasteriseAll(keys);
+    for (const auto& key : keys) countRasterised(key);
     for (size_t i = 0; i < now.size(); ++i)
         if (pictures_.find(now[i]) == pictures_.end()) store(now[i], surfaces[i]);
         else SDL_FreeSurface(surfaces[i]);
+    cost_.rasterMs += msSince(started);
 }
 
 std::vector<SdlRenderer::PictureKey> SdlRenderer::shownPictures(const World& world) {
     std::vector<PictureKey> keys;
-    float ppu = world.camera().pixelsPerUnit();
     for (const auto& o : world.objects()) {
         const Sprite* s = o->sprite();
         if (!s || s->shape != Sprite::Shape::Picture || !o->activeInHierarchy() || !s->visible) continue;
@@ -220,7 +244,7 @@ std::vector<SdlRenderer::PictureKey> SdlRenderer::shownPictures(const World& wor
             sharedFrame = pose.frame == s->sharedFrame;
         }
         if (!current || current->file.empty()) continue;
-        auto [w, h] = rasterSize(*o, *s, sharedFrame, ppu);
+        auto [w, h] = rasterSize(*o, *s, sharedFrame, world.camera());
         PictureKey key = pictureKey(current->file, w, h);
         if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
     }
@@ -239,18 +263,42 @@ void SdlRenderer::finishBackgroundWork() {
     collectBackground();
 }
 
+std::vector<SdlRenderer::PictureKey> SdlRenderer::picturesMadeIn(int scene) const {
+    auto it = made_.find(scene);
+    return it == made_.end() ? std::vector<PictureKey>{} : it->second;
+}
+
+void SdlRenderer::prefetch(const std::vector<PictureKey>& keys) {
+    for (const PictureKey& key : keys)
+        if (pictures_.find(key) == pictures_.end()) loader_->queue(key);
+}
+
 void SdlRenderer::collectBackground() {
     for (auto& [key, surface] : loader_->collect()) {
         if (pictures_.find(key) != pictures_.end()) {
             SDL_FreeSurface(surface);
             continue;
         }
-        store(key, surface)->lastUsed = sceneFrame_;
+        // Under the cover what arrives is what the screen waits for: it must not make way for
+        // the next arrival before it is drawn.
+        store(key, surface)->lastUsed = defer_ ? frame_ : sceneFrame_;
+    }
+}
+
+void SdlRenderer::countRasterised(const PictureKey& key) {
+    ++cost_.rasterised;
+    long long pixels = static_cast<long long>(std::get<1>(key)) * std::get<2>(key);
+    if (pixels >= cost_.biggestPixels) {
+        cost_.biggestPixels = pixels;
+        cost_.biggest = std::get<0>(key) + " " + std::to_string(std::get<1>(key)) + "x" + std::to_string(std::get<2>(key));
     }
 }
 
 bool SdlRenderer::draw(const World& world, bool force) {
     ++frame_;
+    cost_ = {};
+    scene_ = world.scene();
+    defer_ = deferAllowed_ && world.covered();
     if (world.objects().size() != preparedObjects_ || resources_.generation() != preparedGeneration_)
         prepare(world);
     else
@@ -703,13 +751,31 @@ void SdlRenderer::listNineSlice(const CachedTexture& tex, const Sprite& s, float
         }
 }
 
-std::pair<int, int> SdlRenderer::rasterSize(const GameObject& o, const Sprite& s, bool sharedFrame, float ppu) {
+std::pair<int, int> SdlRenderer::rasterSize(const GameObject& o, const Sprite& s, bool sharedFrame,
+                                            const Camera& camera) {
+    float ppu = camera.pixelsPerUnit();
+    Vec2 screen = camera.screenSize();
+    int sw = pixels(screen.x), sh = pixels(screen.y);
     if (sharedFrame && s.sharedFrameSize.x > 0 && s.sharedFrameSize.y > 0)
-        return {pixels(s.sharedFrameSize.x * ppu), pixels(s.sharedFrameSize.y * ppu)};
+        return capped(pixels(s.sharedFrameSize.x * ppu), pixels(s.sharedFrameSize.y * ppu), sw, sh);
     // A nine-slice keeps the picture's own proportions: only its height is asked for.
-    if (s.sliceEdge > 0 && s.sliceSize > 0) return {0, pixels(s.sliceSize * ppu / s.sliceEdge)};
+    if (s.sliceEdge > 0 && s.sliceSize > 0)
+        return {0, std::min(pixels(s.sliceSize * ppu / s.sliceEdge), PictureLoader::kMaxSide)};
     Vec2 base = o.lossyScale();
-    return {pixels(std::abs(s.size.x * base.x) * ppu), pixels(std::abs(s.size.y * base.y) * ppu)};
+    return capped(pixels(std::abs(s.size.x * base.x) * ppu), pixels(std::abs(s.size.y * base.y) * ppu), sw, sh);
+}
+
+std::pair<int, int> SdlRenderer::capped(int w, int h, int screenW, int screenH) {
+    // Larger than the window both ways, a picture can never show more pixels than the window
+    // has in the direction it overflows least: it is made that size and drawn enlarged.
+    double k = 1.0;
+    if (w > screenW && h > screenH) k = std::max(static_cast<double>(screenW) / w, static_cast<double>(screenH) / h);
+    // A background that merely bleeds past the edges stays at its size, copied 1:1.
+    if (k > kKeepSizeAbove) k = 1.0;
+    k = std::min(k, static_cast<double>(PictureLoader::kMaxSide) / std::max(w, h));
+    if (k >= 1.0) return {w, h};
+    return {std::clamp(static_cast<int>(std::lround(w * k)), 1, PictureLoader::kMaxSide),
+            std::clamp(static_cast<int>(std::lround(h * k)), 1, PictureLoader::kMaxSide)};
 }
 
 SdlRenderer::PictureKey SdlRenderer::pictureKey(const std::string& file, int w, int h) {
@@ -722,6 +788,8 @@ SdlRenderer::CachedTexture* SdlRenderer::store(const PictureKey& key, SDL_Surfac
     entry.lastUsed = frame_;
     const std::string& file = std::get<0>(key);
     if (surface) {
+        std::vector<PictureKey>& made = made_[scene_];
+        if (made.size() < kMaxRemembered && std::find(made.begin(), made.end(), key) == made.end()) made.push_back(key);
         entry.opaque = isOpaque(surface);
         entry.texture = makeTexture(surface, entry.direct);
         entry.id = nextTextureId_++;
@@ -746,15 +814,26 @@ SdlRenderer::CachedTexture* SdlRenderer::picture(const std::string& file, int w,
         return it->second.texture ? &it->second : nullptr;
     }
     PictureKey key = pictureKey(file, w, h);
+    if (defer_) {
+        // Under the cover nothing waits for it: it is drawn once the background has made it.
+        loader_->queueFirst(key);
+        ++cost_.waiting;
+        return nullptr;
+    }
+    auto started = std::chrono::steady_clock::now();
     if (loader_->waitFor(key)) {
         collectBackground();
         it = pictures_.find(key);
     }
     if (it != pictures_.end()) {
+        cost_.rasterMs += msSince(started);
         it->second.lastUsed = frame_;
         return it->second.texture ? &it->second : nullptr;
     }
-    CachedTexture* made = store(key, PictureLoader::rasterise(std::get<0>(key), w, h));
+    SDL_Surface* surface = PictureLoader::rasterise(std::get<0>(key), w, h);
+    cost_.rasterMs += msSince(started);
+    countRasterised(key);
+    CachedTexture* made = store(key, surface);
     return made->texture ? made : nullptr;
 }
 
@@ -794,8 +873,10 @@ void SdlRenderer::listSprite(const World& world, const GameObject& o) {
     // Rasterise at the size the object has without its animation, so a pulsing button
     // does not make a new texture every frame.
     Vec2 base = o.lossyScale();
-    auto [w, h] = rasterSize(o, s, sharedFrame, ppu);
+    auto [w, h] = rasterSize(o, s, sharedFrame, camera);
+    int waitingBefore = cost_.waiting;
     CachedTexture* tex = asset && !asset->file.empty() ? picture(asset->file, w, h) : nullptr;
+    if (!tex && cost_.waiting > waitingBefore) return;  // still being made, under the cover
     if (!tex) {
         if (asset && asset->file.empty() && !reported_[asset->path]) {
             reported_[asset->path] = true;
@@ -853,7 +934,132 @@ bool inDisplayOrder(const std::string& s) {
     return false;
 }
 
+// A zero-width space marks where a line may break inside a run of letters: Thai writes no
+// spaces between words, and SDL_ttf breaks lines only at white space.
+constexpr std::string_view kBreakPoint = "\xE2\x80\x8B";
+
+bool hasBreakPoints(const std::string& s) {
+    return s.find(kBreakPoint) != std::string::npos;
+}
+
+// The end of the word that starts at `start`: the next space, break point or newline.
+size_t wordEnd(const std::string& s, size_t start) {
+    size_t end = std::min(s.find_first_of(" \n", start), s.find(kBreakPoint, start));
+    return end == std::string::npos ? s.size() : end;
+}
+
+// No shipped text comes near this many characters. A language file can hold far longer ones
+// within its size cap, and the time and memory drawing a text takes grow faster than its length.
+constexpr size_t kMaxLabelChars = 2000;
+// Many GPUs refuse a texture with a longer side.
+constexpr int kMaxTextSide = 16384;
+
+// The first kMaxLabelChars characters of `s` and an ellipsis; "" when `s` is not longer.
+std::string cutText(const std::string& s) {
+    if (s.size() <= kMaxLabelChars) return {};
+    size_t chars = 0;
+    for (size_t i = 0; i < s.size(); ++i)
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && chars++ == kMaxLabelChars)
+            return s.substr(0, i) + "\u2026";
+    return {};
+}
+
+size_t characters(const std::string& s) {
+    size_t n = 0;
+    for (char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+int widthOf(TTF_Font* font, std::string_view s) {
+    std::string text(s);
+    int w = 0, h = 0;
+    return TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 ? w : 0;
+}
+
+// How many lines SDL_ttf breaks `s` into at `wrap` pixels: at line breaks, at the last space
+// before the edge, inside a word wider than a line. Each word is measured once, so long texts
+// cost their length, not its square.
+int wrappedLines(TTF_Font* font, const std::string& s, int wrap) {
+    const int space = widthOf(font, " ");
+    int lines = 0;
+    for (size_t start = 0;;) {
+        size_t end = s.find_first_of("\r\n", start);
+        std::string_view para(s.data() + start, (end == std::string::npos ? s.size() : end) - start);
+        ++lines;
+        int line = -1;  // the width so far; -1 before the first word
+        for (size_t from = 0; from <= para.size();) {
+            size_t to = std::min(para.find_first_of(" \t", from), para.size());
+            if (to > from) {
+                int w = widthOf(font, para.substr(from, to - from));
+                // A word stays on the line only if the space after it does too.
+                bool last = para.find_first_not_of(" \t", to) == std::string_view::npos;
+                if (line >= 0 && line + space + w + (last ? 0 : space) <= wrap) {
+                    line += space + w;
+                } else {
+                    if (line >= 0) ++lines;
+                    int cuts = w > wrap ? (w - 1) / wrap : 0;
+                    lines += cuts;
+                    line = w - cuts * wrap;
+                }
+            }
+            from = to + 1;
+        }
+        if (end == std::string::npos || end + 1 >= s.size()) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The size of TTF_RenderUTF8_Blended_Wrapped's surface for `s` at `wrap` (0: break only at
+// line breaks), without drawing it.
+std::pair<int, int> wrappedSize(TTF_Font* font, const std::string& s, int wrap) {
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0 || w == 0) return {0, 0};
+    int lines = 1;
+    if (wrap > 0) {
+        lines = wrappedLines(font, s, wrap);
+        w = lines > 1 ? wrap : std::min(wrap, w);
+    } else {
+        w = 1;
+        for (size_t start = 0;;) {
+            size_t end = s.find('\n', start);
+            w = std::max(w, widthOf(font, std::string_view(s).substr(start, end == std::string::npos ? end : end - start)));
+            if (end == std::string::npos || end + 1 >= s.size()) break;
+            ++lines;
+            start = end + 1;
+        }
+    }
+    const int skip = TTF_FontLineSkip(font);
+    return {w, std::max(h, skip) + skip * (lines - 1)};
+}
+
 }  // namespace
+
+std::string SdlRenderer::linesAtBreakPoints(TTF_Font* font, const std::string& s, int wrap) {
+    if (size_t nl = s.find('\n'); nl != std::string::npos)
+        return linesAtBreakPoints(font, s.substr(0, nl), wrap) + '\n' +
+               linesAtBreakPoints(font, s.substr(nl + 1), wrap);
+    std::string out, line, gap;
+    for (size_t start = 0; start <= s.size();) {
+        size_t end = wordEnd(s, start);
+        std::string word = s.substr(start, end - start);
+        if (!word.empty()) {
+            std::string wider = line + gap + word;
+            int w = 0, h = 0;
+            if (line.empty() || (TTF_SizeUTF8(font, wider.c_str(), &w, &h) == 0 && w <= wrap)) {
+                line = line.empty() ? word : wider;
+            } else {
+                out += line + '\n';
+                line = word;
+            }
+        }
+        // A space stays between the words of a line; a break point is never drawn.
+        bool space = end < s.size() && s[end] == ' ';
+        if (!word.empty() || space) gap = space ? " " : "";
+        start = end + (end >= s.size() ? 1 : space ? 1 : kBreakPoint.size());
+    }
+    return out + line;
+}
 
 std::string SdlRenderer::rightToLeftLines(TTF_Font* font, const std::string& s, int wrap) {
     // Lines the text already breaks stay in their order, each wrapped on its own.
@@ -890,14 +1096,13 @@ int SdlRenderer::widestWord(TTF_Font* font, const std::string& s) {
     int widest = 0;
     size_t start = 0;
     while (start < s.size()) {
-        size_t end = s.find_first_of(" \n", start);
-        if (end == std::string::npos) end = s.size();
+        size_t end = wordEnd(s, start);
         if (end > start) {
             int w = 0, h = 0;
             if (TTF_SizeUTF8(font, s.substr(start, end - start).c_str(), &w, &h) == 0)
                 widest = std::max(widest, w);
         }
-        start = end + 1;
+        start = end + (s.compare(end, kBreakPoint.size(), kBreakPoint) == 0 ? kBreakPoint.size() : 1);
     }
     return widest;
 }
@@ -928,11 +1133,14 @@ SdlRenderer::CachedTexture* SdlRenderer::text(const std::string& fontFile, int p
     if (TTF_Font* f = font(fontFile, px, outline)) {
         SDL_Color c{color.r, color.g, color.b, color.a};
         SDL_Surface* surface = nullptr;
+        SDL_ClearError();  // so a failure below is told by its own cause
         if (wrap > 0 && inDisplayOrder(str)) {
             std::string lines = rightToLeftLines(f, str, wrap);
             TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_RIGHT);
             surface = TTF_RenderUTF8_Blended_Wrapped(f, lines.c_str(), c, 0);
             TTF_SetFontWrappedAlign(f, TTF_WRAPPED_ALIGN_LEFT);
+        } else if (wrap > 0 && hasBreakPoints(str)) {
+            surface = TTF_RenderUTF8_Blended_Wrapped(f, linesAtBreakPoints(f, str, wrap).c_str(), c, 0);
         } else {
             surface = TTF_RenderUTF8_Blended_Wrapped(f, str.c_str(), c, static_cast<Uint32>(wrap));
         }
@@ -948,6 +1156,20 @@ SdlRenderer::CachedTexture* SdlRenderer::text(const std::string& fontFile, int p
     return stored.texture ? &stored : nullptr;
 }
 
+std::pair<int, int> SdlRenderer::measuredText(const std::string& fontFile, int px, const std::string& str, int wrap) {
+    auto it = measured_.find(std::tuple<std::string_view, int, std::string_view, int>(fontFile, px, str, wrap));
+    if (it != measured_.end()) return it->second;
+    std::pair<int, int> size{0, 0};
+    if (TTF_Font* f = font(fontFile, px, 0)) {
+        // As text() draws it.
+        if (wrap > 0 && inDisplayOrder(str)) size = wrappedSize(f, rightToLeftLines(f, str, wrap), 0);
+        else size = wrappedSize(f, str, wrap);
+    }
+    if (measured_.size() > kWidestKept) measured_.clear();
+    measured_.emplace(std::tuple<std::string, int, std::string, int>(fontFile, px, str, wrap), size);
+    return size;
+}
+
 void SdlRenderer::listLabel(const World& world, const GameObject& o) {
     const Label& l = *o.label();
     const Camera& camera = world.camera();
@@ -955,7 +1177,13 @@ void SdlRenderer::listLabel(const World& world, const GameObject& o) {
     Vec2 base = o.lossyScale();
     Vec2 drawn = o.drawnScale();
     float alpha = o.drawnAlpha() * (l.color.a / 255.0f);
-    if (alpha <= 0.001f) return;
+    if (alpha <= 0.001f || l.text.empty()) return;
+    const std::string cut = cutText(l.text);
+    const std::string& str = cut.empty() ? l.text : cut;
+    if (!cut.empty() && log_.once("long label text"))
+        log_.warning("the text of " + o.name() + " has " + std::to_string(characters(l.text)) +
+                     " characters; it and any other text that long are drawn up to their first " +
+                     std::to_string(kMaxLabelChars));
     int px = std::max(4, static_cast<int>(std::lround(l.size * std::abs(base.y) * ppu)));
     float stretchX = base.y != 0 ? std::abs(drawn.x / base.y) : 1.0f;
     float stretchY = base.y != 0 ? std::abs(drawn.y / base.y) : 1.0f;
@@ -978,47 +1206,93 @@ void SdlRenderer::listLabel(const World& world, const GameObject& o) {
     const int boxWrap = wrap;
     auto wrapAt = [&](int size) {
         if (!boxed) return wrap;
-        auto known = widest_.find(std::tuple<std::string_view, int, std::string_view>(file, size, l.text));
+        auto known = widest_.find(std::tuple<std::string_view, int, std::string_view>(file, size, str));
         if (known == widest_.end()) {
             TTF_Font* f = font(file, size, 0);
             if (widest_.size() > kWidestKept) widest_.clear();
-            known = widest_.emplace(std::tuple<std::string, int, std::string>(file, size, l.text),
-                                    f ? widestWord(f, l.text) : 0)
+            known = widest_.emplace(std::tuple<std::string, int, std::string>(file, size, str),
+                                    f ? widestWord(f, str) : 0)
                         .first;
         }
         return known->second > boxWrap ? 0 : boxWrap;
     };
     if (!file.empty()) wrap = wrapAt(px);
-    CachedTexture* front = file.empty() ? nullptr : text(file, px, l.text, opaque, wrap, 0);
     // On one line while that keeps it large enough to read well.
-    if (front && boxed && wrap > 0) {
-        if (CachedTexture* line = text(file, px, l.text, opaque, 0, 0);
-            line && fitShrink(o, l, line->w, line->h, ppu) >= kOneLineShrink) {
-            front = line;
+    if (!file.empty() && boxed && wrap > 0) {
+        auto [lineW, lineH] = measuredText(file, px, str, 0);
+        if (lineW > 0 && fitShrink(o, l, lineW, lineH, ppu) >= kOneLineShrink) {
             boxed = false;
             wrap = 0;
         }
     }
-    // Text wider or taller than its box is set again smaller until it fits, wrapping at the
-    // same width. Small steps: a smaller size can put more words on a line, so the first
-    // measure may ask for far more shrinking than is needed.
-    for (int tries = 0; front && tries < 16; ++tries) {
+    // Text wider or taller than its box, the screen or a texture is set smaller: the largest
+    // size that fits, wrapping at the same width, is found by measuring, and only it is drawn.
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    auto side = [](float screen, int texture) {
+        int most = texture > 0 ? std::min(texture, kMaxTextSide) : kMaxTextSide;
+        return screen >= 1 ? std::min(most, static_cast<int>(screen)) : most;
+    };
+    const int maxW = side(camera.screenSize().x, info.max_texture_width);
+    const int maxH = side(camera.screenSize().y, info.max_texture_height);
+    auto fitsAt = [&](int size) {
+        auto [tw, th] = measuredText(file, size, str, wrapAt(size));
+        return tw <= maxW && th <= maxH && fitShrink(o, l, tw, th, ppu) >= 1.0f;
+    };
+    if (!file.empty() && px > 4 && !fitsAt(px)) {
+        int fits = 4;
+        for (int low = 4, high = px - 1; low <= high;) {
+            int mid = (low + high) / 2;
+            if (fitsAt(mid)) {
+                fits = mid;
+                low = mid + 1;
+            } else {
+                high = mid - 1;
+            }
+        }
+        px = fits;
+        wrap = wrapAt(px);
+    }
+    CachedTexture* front = file.empty() ? nullptr : text(file, px, str, opaque, wrap, 0);
+    // Where the measure was a little short of the drawn text, smaller steps as drawn.
+    for (int tries = 0; front && tries < 4; ++tries) {
         float shrink = fitShrink(o, l, front->w, front->h, ppu);
         if (shrink >= 1.0f || px <= 4) break;
         int next = std::min(px - 1, static_cast<int>(std::floor(static_cast<float>(px) *
                                                                 std::max(shrink, 0.88f))));
         px = std::max(4, next);
         wrap = wrapAt(px);
-        front = text(file, px, l.text, opaque, wrap, 0);
+        front = text(file, px, str, opaque, wrap, 0);
     }
     Vec2 centre = camera.worldToScreen(o.drawnPosition().xy());
     if (!front) {
-        if (!reported_[l.font]) {
-            reported_[l.font] = true;
-            log_.warning("missing font " + l.font + "; drawing a placeholder");
+        // Said as it is: a font file that is not there, one that does not open, or a text
+        // the font has but that cannot be drawn.
+        if (file.empty()) {
+            if (!reported_[l.font]) {
+                reported_[l.font] = true;
+                log_.warning("missing font " + l.font + "; drawing a placeholder");
+            }
+        } else if (!font(file, px, 0)) {
+            if (log_.once("unopened font " + l.font + " " + std::to_string(px)))
+                log_.warning("cannot open the font " + l.font + " at " + std::to_string(px) +
+                             " px: " + TTF_GetError() + "; drawing a placeholder");
+        } else if (log_.once("undrawable text " + o.name())) {
+            auto [tw, th] = measuredText(file, px, str, wrap);
+            std::string why = SDL_GetError();
+            log_.warning("cannot draw the text of " + o.name() + " (" + std::to_string(tw) + " x " +
+                         std::to_string(th) + " pixels at " + std::to_string(px) +
+                         " px): " + (why.empty() ? "too large" : why) + "; drawing a placeholder");
         }
-        float w = std::min<float>(static_cast<float>(l.text.size()), 24.0f) * px * 0.5f * stretchX;
-        listPlaceholder(centre, {w, px * stretchY}, 0, alpha);
+        // Where the text would have been: inside its box and its wrapping width.
+        float w = std::min<float>(static_cast<float>(characters(str)), 24.0f) * px * 0.5f * stretchX;
+        float h = px * stretchY;
+        Vec2 parent = o.parent() ? o.parent()->lossyScale() : Vec2{1, 1};
+        float animatedX = base.x != 0 ? std::abs(drawn.x / base.x) : 1.0f;
+        if (l.fit.x > 0) w = std::min(w, l.fit.x * ppu * std::abs(parent.x) * animatedX);
+        if (l.fit.y > 0) h = std::min(h, l.fit.y * ppu * std::abs(parent.y) * stretchY);
+        if (wrap > 0) w = std::min(w, wrap * stretchX);
+        listPlaceholder(centre, {w, h}, 0, alpha);
         return;
     }
     float w = front->w * stretchX, h = front->h * stretchY;
@@ -1032,7 +1306,7 @@ void SdlRenderer::listLabel(const World& world, const GameObject& o) {
     if (outline > 0 && l.outlineColor.a > 0) {
         Color oc = l.outlineColor;
         oc.a = 255;
-        if (CachedTexture* back = text(file, px, l.text, oc, wrap, outline)) {
+        if (CachedTexture* back = text(file, px, str, oc, wrap, outline)) {
             float bw = back->w * stretchX, bh = back->h * stretchY;
             listCopy(*back, left - (bw - w) / 2, top - (bh - h) / 2, bw, bh, 0, SDL_FLIP_NONE, white,
                      static_cast<std::uint8_t>(alphaByte * l.outlineColor.a / 255), false);
@@ -1054,14 +1328,22 @@ void SdlRenderer::evict() {
 
 // Over the budget, the least recently used pictures go first: those of earlier scenes, then
 // those of this scene not drawn in this frame. The list of the last frame keeps its own.
+size_t SdlRenderer::budget() const {
+    // A scene's pictures grow with the window: a larger window gets room for as many screens.
+    if (budget_ != kDefaultBudgetBytes) return budget_;
+    size_t screenBytes = static_cast<size_t>(std::max(0, screen_.w)) * static_cast<size_t>(std::max(0, screen_.h)) * 4;
+    return std::max(budget_, kBudgetScreens * screenBytes);
+}
+
 void SdlRenderer::trimToBudget() {
-    if (pictureBytes_ <= budget_) return;
+    const size_t budget = this->budget();
+    if (pictureBytes_ <= budget) return;
     std::vector<std::pair<std::uint64_t, PictureKey>> candidates;
     for (const auto& [key, t] : pictures_)
         if (t.texture && t.lastUsed < frame_) candidates.push_back({t.lastUsed, key});
     std::sort(candidates.begin(), candidates.end());
     for (const auto& [used, key] : candidates) {
-        if (pictureBytes_ <= budget_) break;
+        if (pictureBytes_ <= budget) break;
         auto it = pictures_.find(key);
         bool inLast = false;
         for (const auto& c : last_) inLast = inLast || c.textureId == it->second.id;

@@ -40,6 +40,7 @@ private:
     }
 };
 
+class Camera;
 class GameObject;
 struct Label;
 struct Sprite;
@@ -61,6 +62,8 @@ struct PixelRect {
 class SdlRenderer {
 public:
     static constexpr size_t kDefaultBudgetBytes = 48u << 20;
+    static constexpr size_t kBudgetScreens = 8;
+    static constexpr size_t kMaxRemembered = 512;  // pictures remembered a scene, for prefetch()  // the default budget holds at least this many screens
 
     SdlRenderer(SDL_Renderer* renderer, Resources& resources, Log& log, bool partialRedraw = false);
     ~SdlRenderer();
@@ -84,22 +87,51 @@ public:
     void adopt(const std::vector<std::tuple<std::string, int, int>>& keys, const std::vector<SDL_Surface*>& surfaces);
     // Waits until the background has rasterised everything queued.
     void finishBackgroundWork();
+    // The pictures made while scene `scene` was shown, in the order they were made.
+    std::vector<std::tuple<std::string, int, int>> picturesMadeIn(int scene) const;
+    // Queues pictures a later scene will need for the background, behind what this one needs.
+    void prefetch(const std::vector<std::tuple<std::string, int, int>>& keys);
 
     // On the software path: the surface SDL's renderer draws into. Scaled and rotated pictures
     // are then copied straight into it in one pass, which SDL does in several.
     void setDirectTarget(std::function<SDL_Surface*()> target) { target_ = std::move(target); }
 
+    // What the last draw() spent, for the frame probe: rasterising on the main thread (the
+    // loader pool included, since the frame waits for it) and the biggest picture it made.
+    struct FrameCost {
+        double rasterMs = 0;
+        int rasterised = 0;
+        std::string biggest;  // "file WxH"
+        long long biggestPixels = 0;
+        int waiting = 0;  // pictures under a covering transition not drawn yet: still being made
+    };
+    const FrameCost& lastCost() const { return cost_; }
+
     size_t cachedPictures() const { return pictures_.size(); }
     size_t cachedTexts() const { return texts_.size(); }
     size_t pictureBytes() const { return pictureBytes_; }
     void setBudget(size_t bytes) { budget_ = bytes; }
+    // Whether pictures under a covering transition are made in the background (the default)
+    // rather than in the frame that needs them.
+    void setDeferUnderCover(bool defer) { deferAllowed_ = defer; }
     void clearCaches();
 
     // Display-order right-to-left text broken into lines of at most `wrap` pixels. It reads from
     // its right end, so the first line takes the words from the right; each keeps their order.
     static std::string rightToLeftLines(TTF_Font* font, const std::string& s, int wrap);
+    // Pixel size a sprite's picture is rasterised at: its drawn size without animation, or
+    // the fixed sizes of a nine-slice or a shared frame, within capped().
+    static std::pair<int, int> rasterSize(const GameObject& o, const Sprite& s, bool sharedFrame,
+                                          const Camera& camera);
+    // A drawn size w x h brought within what a screenW x screenH window can show and within
+    // the loader's largest side, keeping its proportions.
+    static std::pair<int, int> capped(int w, int h, int screenW, int screenH);
+    static constexpr double kKeepSizeAbove = 0.75;
+    // Text broken into lines of at most `wrap` pixels at its spaces and zero-width spaces, which
+    // it drops (a word wider than `wrap` has a line of its own).
+    static std::string linesAtBreakPoints(TTF_Font* font, const std::string& s, int wrap);
     static std::vector<PixelRect> convexRuns(const std::vector<Vec2>& outline);
-    // Pixel width of the widest word of `s`.
+    // Pixel width of the widest word of `s`; zero-width spaces end words as spaces do.
     static int widestWord(TTF_Font* font, const std::string& s);
 
     struct DrawCommand {
@@ -154,9 +186,7 @@ private:
                   Color mod, std::uint8_t alpha, bool additive, const PixelRect* source = nullptr);
     void listNineSlice(const CachedTexture& tex, const Sprite& s, float x, float y, float w, float h,
                        float animationScale, Color mod, std::uint8_t alpha);
-    // Pixel size a sprite's picture is rasterised at: its drawn size without animation, or
-    // the fixed sizes of a nine-slice or a shared frame.
-    static std::pair<int, int> rasterSize(const GameObject& o, const Sprite& s, bool sharedFrame, float ppu);
+
     std::vector<PixelRect> changedRects() const;
     void paint(const std::vector<PixelRect>& rects);
     void execute(const DrawCommand& c, const PixelRect& clip);
@@ -167,13 +197,18 @@ private:
     CachedTexture* picture(const std::string& file, int w, int h);
     static PictureKey pictureKey(const std::string& file, int w, int h);
     CachedTexture* store(const PictureKey& key, SDL_Surface* surface);
+    void countRasterised(const PictureKey& key);
     void collectBackground();
     CachedTexture* text(const std::string& font, int px, const std::string& text, Color color,
                         int wrap, int outline);
+    // The pixel size text() draws a text at, found by measuring alone; {0, 0} when nothing
+    // would be drawn.
+    std::pair<int, int> measuredText(const std::string& font, int px, const std::string& text, int wrap);
     TTF_Font* font(const std::string& file, int px, int outline);
     const std::string& fontFile(const std::string& resourcePath);
     void evict();
     void trimToBudget();
+    size_t budget() const;
 
     SDL_Renderer* renderer_;
     Resources& resources_;
@@ -191,6 +226,9 @@ private:
     // The widest word of a boxed text at a size, asked every frame while the text is shown:
     // measured once, not by shaping every word again each frame.
     std::map<std::tuple<std::string, int, std::string>, int, ViewKeyLess> widest_;
+    // Likewise the drawn size of a text at a size and wrap: shrinking to fit tries sizes by
+    // measuring them and draws only the one it keeps.
+    std::map<std::tuple<std::string, int, std::string, int>, std::pair<int, int>, ViewKeyLess> measured_;
     std::map<std::string, bool> reported_;  // files already reported missing
     std::vector<DrawCommand> list_, last_;
     std::vector<PixelRect> dirty_;
@@ -204,6 +242,11 @@ private:
     std::uint64_t sceneFrame_ = 0;  // first frame of the current set of objects
     size_t preparedObjects_ = 0;
     std::uint64_t preparedGeneration_ = ~std::uint64_t{0};
+    FrameCost cost_;
+    int scene_ = -1;  // of the last draw
+    std::map<int, std::vector<PictureKey>> made_;
+    bool deferAllowed_ = true;
+    bool defer_ = false;  // this frame: the world is covered and pictures may wait
 };
 
 }  // namespace zb

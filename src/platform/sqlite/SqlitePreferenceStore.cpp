@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <stdio.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,6 +18,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/DataFile.hpp"
 #include "engine/Log.hpp"
 
 namespace zb {
@@ -56,13 +58,21 @@ uint32_t be32(const unsigned char* p) {
     return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
 }
 
-// Reads the first `n` bytes of a file; empty when the file is shorter or missing.
+// Reads the first `n` bytes of a file; empty when the file is shorter, missing or not a
+// regular file (a FIFO planted there must not stop the launch).
 std::string head(const std::string& path, size_t n) {
-    std::ifstream in(path, std::ios::binary);
-    std::string bytes(n, '\0');
-    if (!in.read(bytes.data(), static_cast<std::streamsize>(n))) return {};
+    std::string bytes, why;
+    DataFile::read(path, n, bytes, why);
+    if (bytes.size() != n) return {};
     return bytes;
 }
+
+// SQLite opens the files by name: it must refuse a link, as our own opens do.
+#ifdef SQLITE_OPEN_NOFOLLOW
+constexpr int kNoFollow = SQLITE_OPEN_NOFOLLOW;
+#else
+constexpr int kNoFollow = 0;
+#endif
 
 // The parts of the main file and of its journal that tie the two together: the store's random
 // id and the launch counter live in the database header (application_id, user_version), the
@@ -180,10 +190,11 @@ double steadySeconds() {
 
 SqlitePreferenceStore::SqlitePreferenceStore(const std::string& path, Log& log, Clock clock)
     : path_(path), log_(log), clock_(clock ? std::move(clock) : Clock(steadySeconds)) {
-    if (!lockFolder()) {
-        log_.error("preference store: " + path_ +
-                   " is in use by another running copy of the game; this copy keeps its changes "
-                   "in memory only");
+    std::string lockProblem;
+    if (!lockFolder(lockProblem)) {
+        // A lock that cannot be taken is as good as one held: two copies writing lose answers.
+        log_.error("preference store: " + path_ + " " + lockProblem +
+                   "; this copy keeps its changes in memory only");
         readWhatCanBeRead();
         return;
     }
@@ -212,14 +223,24 @@ SqlitePreferenceStore::~SqlitePreferenceStore() {
     if (lockFd_ >= 0) ::close(lockFd_);  // also releases the lock
 }
 
-bool SqlitePreferenceStore::lockFolder() {
-    lockFd_ = ::open((path_ + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    // Without a lock file (a read-only folder) nothing here can be changed on disk anyway.
-    if (lockFd_ < 0) return true;
+bool SqlitePreferenceStore::lockFolder(std::string& problem) {
+    std::string lock = path_ + ".lock", why;
+    lockFd_ = DataFile::open(lock, O_RDWR | O_CREAT, why, 0644);
+    if (lockFd_ < 0) {
+        // Without the folder, or on a read-only file system, no copy can change anything here.
+        if (errno == EROFS || errno == ENOENT || errno == ENOTDIR) return true;
+        problem = "cannot be locked against a second running copy (" + lock + ": " + why + ")";
+        return false;
+    }
     // A second copy waits briefly: the first may be just quitting.
     for (int attempt = 0; attempt < 40; ++attempt) {
         if (::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return true;
-        if (errno != EWOULDBLOCK && errno != EINTR) return true;
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            problem = "cannot be locked against a second running copy (" + lock + ": " +
+                      std::strerror(errno) + ")";
+            break;
+        }
+        problem = "is in use by another running copy of the game";
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     ::close(lockFd_);
@@ -243,15 +264,17 @@ SqlitePreferenceStore::Outcome SqlitePreferenceStore::classify(int code, std::st
 SqlitePreferenceStore::Outcome SqlitePreferenceStore::open(std::string& reason) {
     close();
     std::error_code ec;
-    if (fs::is_directory(path_, ec)) {
-        reason = "it is a folder, not a database";
+    // A link, FIFO or folder in the store's place is moved aside (the name, never its target).
+    if (std::string why; !DataFile::absentOrRegular(path_, why)) {
+        reason = fs::is_directory(fs::symlink_status(path_, ec)) ? "it is a folder, not a database"
+                                                                 : why;
         return Outcome::Damaged;
     }
     if (fs::is_regular_file(path_, ec) && fs::file_size(path_, ec) == 0 && !ec &&
         !fs::exists(path_ + "-wal", ec))
         log_.warning("preference store: " + path_ + " is empty; starting a fresh store");
-    int rc =
-        sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    int rc = sqlite3_open_v2(path_.c_str(), &db_,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | kNoFollow, nullptr);
     if (rc != SQLITE_OK) return classify(rc, reason, "cannot open");
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, 2000);
@@ -361,7 +384,8 @@ SqlitePreferenceStore::Outcome SqlitePreferenceStore::loadAll(std::string& reaso
 void SqlitePreferenceStore::readWhatCanBeRead() {
     close();
     std::error_code ec;
-    if (!fs::is_regular_file(path_, ec)) return;
+    struct stat st {};
+    if (::lstat(path_.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
     // Read-only and without locks or journal: enough to show the progress this launch.
     std::string uri = "file:";
     for (char c : fs::absolute(path_, ec).string()) {
@@ -374,8 +398,8 @@ void SqlitePreferenceStore::readWhatCanBeRead() {
         }
     }
     uri += "?immutable=1";
-    if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
-        SQLITE_OK) {
+    if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | kNoFollow,
+                        nullptr) == SQLITE_OK) {
         std::string ignored;
         if (checkSchema(ignored, false) == Outcome::Open) loadAll(ignored);
     }
@@ -408,32 +432,59 @@ void SqlitePreferenceStore::markOpened() {
 void SqlitePreferenceStore::writeIdentity() {
     std::string text = identityText(fingerprint(path_));
     if (text == identity_) return;
-    // Written beside and renamed over, so the side file is always whole.
-    std::string tmp = path_ + ".id.tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ok = fd >= 0 && ::write(fd, text.data(), text.size()) == ssize_t(text.size()) &&
-              ::fsync(fd) == 0;
+    // Written beside and renamed over, so the side file is always whole; created afresh, so
+    // nothing planted under the temporary name is written through.
+    std::string tmp = path_ + ".id.tmp", why;
+    ::unlink(tmp.c_str());
+    int fd = DataFile::open(tmp, O_WRONLY | O_CREAT | O_EXCL, why, 0644);
+    // The cause is taken where the step fails: the clean-up below changes errno.
+    bool ok = fd >= 0;
+    if (ok) {
+        ssize_t n = ::write(fd, text.data(), text.size());
+        if (n != ssize_t(text.size())) {
+            why = n < 0 ? std::strerror(errno) : "the disk took only part of it";
+            ok = false;
+        }
+    }
+    if (ok && ::fsync(fd) != 0) {
+        why = std::strerror(errno);
+        ok = false;
+    }
     if (fd >= 0) ::close(fd);
-    ok = ok && ::rename(tmp.c_str(), (path_ + ".id").c_str()) == 0;
+    if (ok && ::rename(tmp.c_str(), (path_ + ".id").c_str()) != 0) {
+        why = std::strerror(errno);
+        ok = false;
+    }
     if (ok) {
         identity_ = text;
     } else {
-        ::unlink(tmp.c_str());
+        if (fd >= 0) ::unlink(tmp.c_str());
         if (identity_ != "failed")
-            log_.warning("preference store: cannot write " + path_ +
-                         ".id: " + std::strerror(errno));
+            log_.warning("preference store: cannot write " + path_ + ".id: " + why);
         identity_ = "failed";
     }
 }
 
 void SqlitePreferenceStore::checkJournal() {
     std::string wal = path_ + "-wal";
+    // A link or FIFO in a journal's place is set aside before SQLite could use it.
+    for (const std::string& file : {wal, path_ + "-shm"}) {
+        std::string why, aside;
+        if (DataFile::absentOrRegular(file, why)) continue;
+        std::error_code ec;
+        if (renameAside(file, file + ".stale-" + timestamp(), aside, ec))
+            log_.error("preference store: " + file + " is not usable (" + why +
+                       "); moved aside to " + aside);
+        else
+            log_.error("preference store: " + file + " is not usable (" + why +
+                       ") and cannot be moved aside: " + ec.message());
+    }
     Fingerprint now = fingerprint(path_);
     if (!now.journal) return;  // no journal, or one SQLite would not replay
-    std::ifstream side(path_ + ".id");
-    std::string recorded((std::istreambuf_iterator<char>(side)), std::istreambuf_iterator<char>());
-    std::string why;
-    if (recorded.empty()) {
+    std::string recorded, why;
+    if (DataFile::read(path_ + ".id", 4096, recorded, why) == DataFile::Read::Failed) {
+        why = "its record " + path_ + ".id cannot be read: " + why;
+    } else if (recorded.empty()) {
         if (head(path_, 100).empty()) {
             why = "there is no store beside it";
         } else if (now.id == 0) {
@@ -483,7 +534,7 @@ void SqlitePreferenceStore::moveAside(const std::string& reason) {
     for (const char* suffix : {"-wal", "-shm"}) {
         std::error_code ignored;
         std::string moved;
-        if (fs::exists(path_ + suffix, ignored))
+        if (fs::exists(fs::symlink_status(path_ + suffix, ignored)))
             renameAside(path_ + suffix, aside + suffix, moved, ignored);
     }
     log_.error("preference store: " + path_ + " is damaged (" + reason + "); moved aside to " +
@@ -505,8 +556,13 @@ void SqlitePreferenceStore::deleteKey(const std::string& key) {
     dirty_[key] = std::nullopt;
 }
 
-bool SqlitePreferenceStore::commitNow() {
-    if (!exec("BEGIN IMMEDIATE")) return false;
+bool SqlitePreferenceStore::commitNow(std::string& cause) {
+    // The cause is read where a step fails: finalising the statements resets SQLite's message.
+    auto failed = [&] {
+        cause = describe(db_);
+        return false;
+    };
+    if (!exec("BEGIN IMMEDIATE")) return failed();
     Statement upsert(db_,
                      "INSERT OR REPLACE INTO prefs (key, int_value, text_value) VALUES (?, ?, ?)");
     Statement remove(db_, "DELETE FROM prefs WHERE key = ?");
@@ -529,14 +585,16 @@ bool SqlitePreferenceStore::commitNow() {
         }
         ok = sqlite3_step(stmt) == SQLITE_DONE;
     }
-    return ok && exec("COMMIT");
+    if (!ok || !exec("COMMIT")) return failed();
+    return true;
 }
 
 void SqlitePreferenceStore::commitFrame() {
     if (dirty_.empty() || !db_) return;
     double now = clock_();
     if (failing_ && now < nextAttempt_) return;
-    if (commitNow()) {
+    std::string cause;
+    if (commitNow(cause)) {
         dirty_.clear();
         if (failing_) log_.info("preference store: saving works again; every change is stored");
         failing_ = false;
@@ -544,7 +602,6 @@ void SqlitePreferenceStore::commitFrame() {
         writeIdentity();
         return;
     }
-    std::string cause = describe(db_);
     // SQLite may already have rolled back (a full disk does); a second rollback would only fail.
     if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK");
     if (cause != failCause_)

@@ -57,10 +57,10 @@ private:
     void markOpened();
     void checkJournal();
     void writeIdentity();
-    bool commitNow();
+    bool commitNow(std::string& cause);
     void close();
     void moveAside(const std::string& reason);
-    bool lockFolder();
+    bool lockFolder(std::string& problem);
     bool exec(const char* sql);
     Outcome classify(int code, std::string& reason, const std::string& what);
 
