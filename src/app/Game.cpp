@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <thread>
@@ -31,8 +32,27 @@
 #include "platform/sqlite/SqlitePreferenceStore.hpp"
 #include "platform/sdl/SdlAudioDevice.hpp"
 #include "scenes/Scenes.hpp"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserPage.hpp"
+#endif
 
 namespace zb {
+
+namespace {
+
+// The languages the device asks for, most wanted first: the browser's list, or on the desktop
+// the first of LC_ALL, LC_MESSAGES and LANG that is set, as the C library picks it.
+std::vector<std::string> deviceLocales() {
+#ifdef __EMSCRIPTEN__
+    return web::browserLanguages();
+#else
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(name); value && *value) return {value};
+    return {};
+#endif
+}
+
+}  // namespace
 
 Game::Game(const Options& options, const std::string& argv0) : options_(options), argv0_(argv0) {
     auto seed = options.seed ? *options.seed
@@ -136,6 +156,7 @@ bool Game::start(std::string& error) {
         options_.privacyUrl.empty()
             ? Config::read((fs::path(dataDir_) / Config::kFile).string(), log_).privacyUrl
             : options_.privacyUrl;
+    Session::current().lokaliUredjaja = deviceLocales();
 
     int w = options_.width, h = options_.height;
     if (options_.headless && !options_.sizeGiven) {

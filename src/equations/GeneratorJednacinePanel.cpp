@@ -14,6 +14,7 @@
 #include "foundation/Names.hpp"
 #include "foundation/PrefKeys.hpp"
 #include "foundation/PrefRanges.hpp"
+#include "localization/JezikZapis.hpp"
 
 namespace zb {
 
@@ -41,8 +42,10 @@ void GeneratorJednacine::PrimiRezultat(const std::vector<std::string>& rezultat)
 
 void GeneratorJednacine::PrikaziRezultat(const std::string& tacan, const std::string& pom2,
                                          const std::string& pom3, const std::string& jed) {
-    if (Jednacina) Jednacina->text = jed;
-    if (jed2) jed2->text = jed;
+    // Shown as the language writes decimals; the result itself keeps the point.
+    const std::string& jezik = Session::current().jezik;
+    if (Jednacina) Jednacina->text = JezikZapis::decimalni(jed, jezik);
+    if (jed2) jed2->text = JezikZapis::decimalni(jed, jezik);
     TacanPozicija = std::clamp(random().range(0, 3), 0, 2);
     // It names the right slot: for the log file, not for a player looking at the terminal.
     log().debug("pozicija je " + std::to_string(TacanPozicija));
@@ -51,7 +54,7 @@ void GeneratorJednacine::PrikaziRezultat(const std::string& tacan, const std::st
     const std::string* pogresni[2] = {redom ? &pom2 : &pom3, redom ? &pom3 : &pom2};
     for (int slot = 0, k = 0; slot < 3; ++slot) {
         const std::string& text = slot == TacanPozicija ? tacan : *pogresni[k++];
-        if (odgovori[slot]) odgovori[slot]->text = text;
+        if (odgovori[slot]) odgovori[slot]->text = JezikZapis::decimalni(text, jezik);
     }
     Label* kopije[3] = {rez11, rez22, rez33};
     for (int slot = 0; slot < 3; ++slot)

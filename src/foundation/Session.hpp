@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 namespace zb {
 
@@ -28,6 +29,9 @@ struct Session {
     bool Vibracija = true;           // vibration on
     int JezikID = 0;                 // the voice language, 0 to 13
     std::string jezik = "Engleski";  // internal name of the current language
+    // The device's languages, most wanted first ("de_DE.UTF-8", "pt-BR"): the first launch
+    // speaks the first of them that is an interface language.
+    std::vector<std::string> lokaliUredjaja;
     std::string privacyUrl;  // the privacy page's web address; "" = the page shipped with the game
 
     // The one session of the process.

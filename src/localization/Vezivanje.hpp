@@ -15,8 +15,8 @@ class Resources;
 // texts standing in for what it lacks, and showing, dressing and sizing lists of labels.
 namespace vezivanje {
 
-// Positions 0 to 87 are read by the binders.
-inline constexpr int kPozicija = 88;
+// Positions 0 to 95 are read by the binders.
+inline constexpr int kPozicija = 96;
 
 // "Lokalizacija/Interfejs/" + jezik + "Interfejs".
 std::string putanjaInterfejsa(const std::string& jezik);

@@ -21,11 +21,17 @@ public:
     static constexpr int kSaZamenom = 57;  // each "#" becomes the text of kZamena
     static constexpr int kZamena = 65;
     static constexpr int kNivo = 23;  // the word on the level caption
+    // Resuming has a word of its own: in some languages "Play" of the main menu reads as
+    // "start", beside "start over".
+    static constexpr int kNastavi = 94;
+    // The "OK" of the thanks and no-video dialogs, which keep the text of their scene: the
+    // scene writes it in the language it is built for.
+    static constexpr int kOk = 95;
     // The position each slot shows.
     static constexpr std::array<int, kSlotovi> kMapa = {
-        52, 50, 28, kSaZamenom, 29, 66, 19, kZadrzi, kZadrzi, 40, 69, 69, 56, 4,
-        6,  68, 58, 63,         22, 47, 61, 35,      0,       24, 62, 60, 53, 25,
-        70, 26, 71, 48,         64, 37, 51, 36,      59,      36, 38, 39};
+        52, 50, 28, kSaZamenom, 29, 66, 19, kZadrzi, kZadrzi,  40, 69, 69, 56, 4,
+        6,  68, 58, 63,         22, 47, 61, 35,      kNastavi, 24, 62, 60, 53, 25,
+        70, 26, 71, 48,         64, 37, 51, 36,      59,       36, 38, 39};
 
     MaterialRef ObicanMat;
     std::string ObicanFont = fonts::Regular;

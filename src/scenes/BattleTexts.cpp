@@ -4,8 +4,11 @@
 
 #include "engine/Label.hpp"
 #include "engine/Log.hpp"
+#include "localization/EngleskiInterfejs.hpp"
+#include "localization/Vezivanje.hpp"
 #include "localization/XMLContinue.hpp"
 #include "localization/XMLDrugaScena.hpp"
+#include "localization/XMLParser.hpp"
 #include "scenes/LanguageLabels.hpp"
 
 namespace zb::scenes {
@@ -73,6 +76,16 @@ const Extra kExtras[] = {
 }  // namespace
 
 void buildBattleTexts(World& world, GameObject& nivoBroj) {
+    // The dialogs' "OK" is not filled by the binder: its scene text is the language's own.
+    {
+        const std::string& jezik = XMLParser::jezik;
+        const std::string ok = jezik == "Engleski"
+                                   ? engleski(XMLDrugaScena::kOk)
+                                   : vezivanje::ucitajInterfejs(world.resources(), world.log(),
+                                                                jezik)[XMLDrugaScena::kOk];
+        for (const Place& p : {kSlots[7], kSlots[8]})
+            if (GameObject* b = language::find(world, p); b && b->label()) b->label()->text = ok;
+    }
     language::LabelSets sets;
     language::addSlots(world, sets, kSlots, "battle", [](int s) {
         int p = XMLDrugaScena::kMapa[static_cast<size_t>(s)];

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "engine/Animator.hpp"
 #include "engine/Label.hpp"
 #include "engine/Log.hpp"
 #include "engine/Sprite.hpp"
@@ -29,8 +31,9 @@ std::string englishText(int position) {
 // The object whose label is the English front text: the owner itself when it is only a
 // label, otherwise a child that takes the label over, so the text can be hidden alone.
 GameObject& frontOf(World& world, GameObject& owner) {
+    // An animated label (a field's caption that rises) keeps its motion for every layer.
     bool onlyText = !owner.sprite() && !owner.touchTarget() && owner.behaviours().empty() &&
-                    owner.children().empty();
+                    owner.children().empty() && !owner.animator();
     if (onlyText) return owner;
     GameObject& front = world.create("EngleskiTekst", &owner);
     front.addLabel() = *owner.label();
@@ -52,6 +55,27 @@ GameObject& copy(World& world, const GameObject& of, const std::string& name, bo
         o.label()->outlineWidth = 0;
     }
     return o;
+}
+
+// The room right of a button's icon for the text `o` beside it: its centre and width, or
+// nothing when `o` is not such a text.
+std::optional<Vec2> besideIcon(const GameObject& o) {
+    const GameObject* button = o.parent();
+    // The English front is a child of the button's own text object, or the text itself.
+    if (button && button->name() == "Natpis" && !button->touchTarget()) button = button->parent();
+    if (!button || !button->touchTarget() || button->touchTarget()->size.x > kWidestButton)
+        return std::nullopt;
+    const GameObject* icon = button->child("Ikona");
+    if (!icon || !icon->sprite()) return std::nullopt;
+    const GameObject* text = o.parent() == button ? &o : o.parent();
+    float right = icon->localPosition.x + icon->sprite()->size.x * icon->localScale.x / 2;
+    if (text->localPosition.x <= right) return std::nullopt;
+    float left = right + 0.15f;
+    float edge = button->touchTarget()->size.x / 2 - 0.3f;
+    if (edge - left < 0.5f) return std::nullopt;
+    // In the text's own x: a child front sits at its parent's place.
+    float offset = o.parent() == button ? 0.0f : text->localPosition.x;
+    return Vec2{(left + edge) / 2 - offset, edge - left};
 }
 
 }  // namespace
@@ -101,6 +125,14 @@ void addSlot(World& world, LabelSets& sets, GameObject& owner, int position,
     GameObject& filled = copy(world, front, name, false);
     GameObject& filledBehind = copy(world, front, name + "iza", true);
     if (position != kSceneText) filled.label()->text = filledBehind.label()->text = "";
+    // Beside an icon the English word sits where its own length puts it; another language's
+    // word takes all the face between the icon and the edge.
+    if (auto span = besideIcon(front)) {
+        filled.localPosition.x = span->x;
+        filledBehind.localPosition.x = span->x + 0.04f;
+        filled.label()->fit.x = filledBehind.label()->fit.x = span->y;
+        filled.label()->maxWidth = filledBehind.label()->maxWidth = span->y;
+    }
     filled.setActive(false);
     filledBehind.setActive(false);
     sets.engleski.push_back(&front);

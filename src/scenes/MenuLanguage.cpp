@@ -6,6 +6,8 @@
 
 #include "engine/Label.hpp"
 #include "engine/Log.hpp"
+#include "engine/Sprite.hpp"
+#include "engine/TouchTarget.hpp"
 #include "localization/XMLParser.hpp"
 #include "menus/NapomenaCuvanje.hpp"
 #include "menus/SettingsMeni.hpp"
@@ -155,12 +157,47 @@ void buildMenuLanguage(World& world, GameObject& binder) {
                 o->label()->fit = {column, 0.6f};
     }
 
-    // An option's caption may take the face's width: its mark sits in a corner, above the text.
+    // The decimal rows' word keeps left of the counts.
+    if (GameObject* educators = language::root(world, "EducatorsEkran"))
+        for (const char* half : {"LevaPolovina", "DesnaPolovina"})
+            for (int k : {4, 9}) {
+                GameObject* row =
+                    below(educators, {half, ("Kategorija" + std::to_string(k)).c_str()});
+                GameObject* counts = row ? row->child("TacniTekst" + std::to_string(k)) : nullptr;
+                GameObject* sign = row ? row->child("Znak" + std::to_string(k)) : nullptr;
+                if (!counts || !sign) continue;
+                for (GameObject* o : row->children())
+                    if (Label* l = o->label(); l && o != counts &&
+                                               o->localPosition.x > sign->localPosition.x + 0.1f &&
+                                               o->localPosition.x < counts->localPosition.x)
+                        l->fit = {counts->localPosition.x - 0.3f - o->localPosition.x, 0.5f};
+            }
+    // An option's caption may take the face's width, on the one line below its mark; an
+    // operation's name keeps between its badge and the first option.
     if (GameObject* math = language::root(world, "MatematikaEkran"))
-        for (GameObject* row : math->children())
-            for (GameObject* option : row->children())
+        for (GameObject* row : math->children()) {
+            const GameObject* badge = row->child("Znak");
+            float first = 1e9f;
+            for (GameObject* option : row->children()) {
+                const GameObject* mark = option->child("Krug");
+                if (!mark || !mark->sprite() || !option->touchTarget()) continue;
+                first =
+                    std::min(first, option->localPosition.x - option->touchTarget()->size.x / 2);
+                float top = mark->localPosition.y - mark->sprite()->size.y / 2 - 0.03f;
                 for (GameObject* o : option->children())
-                    if (Label* l = o->label(); l && l->maxWidth > l->fit.x) l->fit.x = l->maxWidth;
+                    if (Label* l = o->label(); l && l->maxWidth > 0)
+                        l->fit = {l->maxWidth, 2 * (top - o->localPosition.y)};
+            }
+            if (!badge || !badge->sprite() || first > 1e8f) continue;
+            float left = badge->localPosition.x + badge->sprite()->size.x / 2 + 0.15f;
+            for (GameObject* o : row->children())
+                if (Label* l = o->label();
+                    l && o->name().rfind("Znak", 0) != 0 && o->localPosition.y > 0.3f) {
+                    float half =
+                        std::min(o->localPosition.x - left, first - 0.15f - o->localPosition.x);
+                    l->fit = {2 * half, 0.55f};
+                }
+        }
     // A switch's word keeps to the half of the track that its knob leaves free.
     if (GameObject* math = language::root(world, "MatematikaEkran"))
         for (GameObject* row : math->children())

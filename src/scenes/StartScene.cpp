@@ -8,12 +8,14 @@
 #include "foundation/ButtonLook.hpp"
 #include "foundation/Names.hpp"
 #include "host/VideoReklame.hpp"
+#include "localization/EngleskiInterfejs.hpp"
 #include "menus/AgeGateTipke.hpp"
 #include "menus/FakeLoader.hpp"
 #include "menus/NeutralAgeScreen.hpp"
 #include "menus/UcitajPrvuScenu.hpp"
 #include "scenes/MenuLook.hpp"
 #include "scenes/PersistentObjects.hpp"
+#include "scenes/StartTexts.hpp"
 
 namespace zb::scenes {
 
@@ -110,14 +112,16 @@ GameObject& padKey(World& world, GameObject& parent, const std::string& name, Ve
 GameObject& buildAgeGate(World& world, GameObject& loader) {
     GameObject& screen = world.create("NeutralAgeScreen");
     screen.localPosition = {0, 0, -2};
-    GameObject& board = look::card(world, "AgeKartica", &screen, {-2.75f, -0.1f, 0}, {11.6f, 8.2f},
-                                   "Hello, grown-up!");
-    look::text(world, "AgeTekst", &board, {0, 2.2f, 0},
-               "This one is for a parent: please enter your child's date of birth.", 0.5f, 9.6f);
+    GameObject& board =
+        look::card(world, "AgeKartica", &screen, {-2.75f, -0.1f, 0}, {11.6f, 8.2f}, engleski(91));
+    look::text(world, "AgeTekst", &board, {0, 2.2f, 0}, engleski(20), 0.5f, 9.6f);
 
-    Field month = dateField(world, board, "MonthField", "Month", {-3.45f, 0.05f, 0}, 2.4f, 2);
-    Field day = dateField(world, board, "DayField", "Day", {-0.55f, 0.05f, 0}, 2.4f, 2);
-    Field year = dateField(world, board, "YearField", "Year", {2.95f, 0.05f, 0}, 3.3f, 4);
+    Field month =
+        dateField(world, board, "MonthField", engleski(21).c_str(), {-3.45f, 0.05f, 0}, 2.4f, 2);
+    Field day =
+        dateField(world, board, "DayField", engleski(27).c_str(), {-0.55f, 0.05f, 0}, 2.4f, 2);
+    Field year =
+        dateField(world, board, "YearField", engleski(30).c_str(), {2.95f, 0.05f, 0}, 3.3f, 4);
     for (auto [x, s] : {std::pair{-2.0f, "/"}, std::pair{0.975f, "/"}})
         look::text(world, "Crta", &board, {x, 0.0f, 0}, s, 0.8f, 0, true);
 
@@ -133,7 +137,7 @@ GameObject& buildAgeGate(World& world, GameObject& loader) {
     build::label(world, {.name = "InvalidTekst",
                          .parent = &note,
                          .position = {0, -0.02f, 0},
-                         .text = "Please check the date.",
+                         .text = engleski(31),
                          .size = 0.46f,
                          .color = look::kBerry,
                          .layer = kScreen,
@@ -141,7 +145,7 @@ GameObject& buildAgeGate(World& world, GameObject& loader) {
                          .font = look::kBold});
     note.setActive(false);
 
-    look::iconButton(world, "AgeConfirmDugme", &board, {0, -2.6f, 0}, {4.6f, 1.45f}, "Continue",
+    look::iconButton(world, "AgeConfirmDugme", &board, {0, -2.6f, 0}, {4.6f, 1.45f}, engleski(92),
                      Palette::green, "ui/play");
 
     // The digit pad, for screens without a keyboard.
@@ -220,13 +224,13 @@ GameObject& buildLoader(World& world) {
         a.add(hop(0.12f * static_cast<float>(i)));
         a.play("Skace");
     }
-    GameObject& wait = look::text(world, "LoaderTekst", &pilici, {0, -1.6f, 0}, "Getting ready...",
-                                  0.56f, 0, true);
+    GameObject& wait =
+        look::text(world, "LoaderTekst", &pilici, {0, -1.6f, 0}, engleski(93), 0.56f, 0, true);
     wait.label()->outlineColor = Palette::white;
     wait.label()->outlineWidth = 0.05f;
 
     GameObject& dalje = look::iconButton(world, "ContinueDugme", &screen, {0, -1.95f, 0},
-                                         {5.6f, 1.8f}, "Let's go!", Palette::green, "ui/play");
+                                         {5.6f, 1.8f}, engleski(32), Palette::green, "ui/play");
     dalje.setActive(false);
 
     auto& loader = screen.add<FakeLoader>();
@@ -248,6 +252,7 @@ void buildStartScene(World& world) {
     look::figures(world, nullptr, -7.2f, -4.7f, 6.6f);  // the girl clear of the boy's water gun
     GameObject& loader = buildLoader(world);
     buildAgeGate(world, loader);
+    buildStartTexts(world);
 }
 
 }  // namespace zb::scenes

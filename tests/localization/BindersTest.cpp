@@ -373,11 +373,11 @@ TEST(XMLDrugaScena, WhatABrokenFileLacksIsShownInEnglishAndLogged) {
         int firstEnglish;  // positions from here on are English
     };
     const Case cases[] = {
-        {"truncated", "<I>" + texts + "</I>", "lacks positions 40 to 87", 40},
-        {"commented", "<I><!-- note -->" + texts + "</I>", "lacks positions 40 to 87", 40},
-        {"malformed", "<I>" + texts + "<T>oops</I>", "lacks positions 0 to 87", 0},
+        {"truncated", "<I>" + texts + "</I>", "lacks positions 40 to 95", 40},
+        {"commented", "<I><!-- note -->" + texts + "</I>", "lacks positions 40 to 95", 40},
+        {"malformed", "<I>" + texts + "<T>oops</I>", "lacks positions 0 to 95", 0},
         {"empty texts", "<I>" + texts.substr(0, texts.size() - 10) + "<T> </T></I>",
-         "lacks positions 39 to 87", 39},
+         "lacks positions 39 to 95", 39},
     };
     for (const Case& c : cases) {
         BattleBinder b("Francuski", &c.xml);
@@ -403,7 +403,7 @@ TEST(XMLDrugaScena, WhatABrokenFileLacksIsShownInEnglishAndLogged) {
     druga.NivoBroj = &w.world.create("NivoBroj");
     druga.NivoBroj->addLabel();
     o.setActive(true);
-    EXPECT_TRUE(w.logged("DanskiInterfejs lacks positions 0 to 87"));
+    EXPECT_TRUE(w.logged("DanskiInterfejs lacks positions 0 to 95"));
     EXPECT_EQ(lists.tekstovi[22]->label()->text, "Play");
     EXPECT_EQ(druga.NivoBroj->label()->text, "Level");
 }
@@ -450,6 +450,7 @@ TEST(XMLContinue, BindsPosition28WhenFirstShownAndLogsIt) {
 TEST(EngleskiInterfejs, IsTheEnglishFileAsBuilt) {
     EXPECT_EQ(engleskiInterfejs(), fileTexts("Engleski"));
     EXPECT_EQ(engleski(0), "Play");
+    EXPECT_EQ(engleski(96), "");
     EXPECT_EQ(engleski(static_cast<int>(engleskiInterfejs().size())), "");  // past the last
     EXPECT_EQ(engleski(-1), "");
 }

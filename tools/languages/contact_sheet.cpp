@@ -1,17 +1,56 @@
-// Tiles screenshots of one size into a contact sheet, three to a row, in the order given:
-//   contact_sheet OUT.png IN1.png IN2.png ...
+// Tiles screenshots of one size into a contact sheet, four to a row, in the order given; a sheet
+// named .jpg is written as a JPEG, which keeps a folder of 26 sheets small:
+// The sheet is drawn at three quarters of the screenshots' size, each new pixel the average of
+// the ones it covers:
+//   contact_sheet OUT.jpg|OUT.png IN1.png IN2.png ...
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <string>
 #include <vector>
+
+namespace {
+
+constexpr double kScale = 0.75;
+
+// `from` (RGB24) made smaller by kScale with a box filter: each new pixel averages the part of
+// the old ones under it, so thin text stays legible.
+SDL_Surface* smaller(SDL_Surface* from) {
+    const int w = static_cast<int>(from->w * kScale), h = static_cast<int>(from->h * kScale);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
+    const double step = 1.0 / kScale;
+    auto* in = static_cast<const std::uint8_t*>(from->pixels);
+    auto* out = static_cast<std::uint8_t*>(to->pixels);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            double sum[3] = {0, 0, 0}, weight = 0;
+            const double x0 = x * step, x1 = x0 + step, y0 = y * step, y1 = y0 + step;
+            for (int sy = static_cast<int>(y0); sy < y1 && sy < from->h; ++sy) {
+                double wy = std::min<double>(sy + 1, y1) - std::max<double>(sy, y0);
+                for (int sx = static_cast<int>(x0); sx < x1 && sx < from->w; ++sx) {
+                    double wx = std::min<double>(sx + 1, x1) - std::max<double>(sx, x0);
+                    const std::uint8_t* p = in + sy * from->pitch + sx * 3;
+                    for (int c = 0; c < 3; ++c) sum[c] += p[c] * wx * wy;
+                    weight += wx * wy;
+                }
+            }
+            std::uint8_t* q = out + y * to->pitch + x * 3;
+            for (int c = 0; c < 3; ++c) q[c] = static_cast<std::uint8_t>(sum[c] / weight + 0.5);
+        }
+    return to;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s OUT.png IN.png...\n", argv[0]);
         return 2;
     }
-    constexpr int kColumns = 3;
+    constexpr int kColumns = 4;
     std::vector<SDL_Surface*> shots;
     for (int i = 2; i < argc; ++i) {
         SDL_Surface* s = IMG_Load(argv[i]);
@@ -38,7 +77,12 @@ int main(int argc, char** argv) {
         SDL_BlitSurface(shots[i], nullptr, sheet, &at);
         SDL_FreeSurface(shots[i]);
     }
-    int result = IMG_SavePNG(sheet, argv[1]);
+    SDL_Surface* full = sheet;
+    sheet = smaller(full);
+    SDL_FreeSurface(full);
+    const std::string out = argv[1];
+    const bool jpeg = out.size() > 4 && out.compare(out.size() - 4, 4, ".jpg") == 0;
+    int result = jpeg ? IMG_SaveJPG(sheet, argv[1], 60) : IMG_SavePNG(sheet, argv[1]);
     SDL_FreeSurface(sheet);
     if (result != 0) {
         std::fprintf(stderr, "cannot write %s: %s\n", argv[1], IMG_GetError());

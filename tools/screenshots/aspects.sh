@@ -2,6 +2,8 @@
 # The main menu, the level map and a battle in every screen shape the game meets, into
 # docs/screenshots/aspects/; run from the repository root after a build.
 set -e
+# English screens whatever the machine speaks: a first launch takes the system's language.
+export LC_ALL= LC_MESSAGES= LANG=C
 out=docs/screenshots/aspects
 mkdir -p "$out"
 work=$(mktemp -d)

@@ -8,11 +8,13 @@
 // Without --file every language is checked, both kinds of file; a single file takes its
 // language from its name.
 
+#include <SDL_ttf.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <cstdio>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -50,26 +52,47 @@ std::optional<std::string> readFile(const std::string& path) {
     return out.str();
 }
 
+struct Budget {
+    int characters = 0;
+    double room = 0;  // measured, in average letters of the game's font; 0 = no room given
+};
+
 // Budget per position from the catalogue table of that kind: rows "| 12 | ... | 20 |" or
-// "| 2-13 | ... | 160 |".
-std::map<int, int> budgets(const std::string& catalogue, const Kind& kind) {
-    std::map<int, int> result;
+// "| 2-13 | ... | 160 |", and in the interface table a last column "Room" ("| 16 | 11 |").
+std::map<int, Budget> budgets(const std::string& catalogue, const Kind& kind) {
+    std::map<int, Budget> result;
     std::istringstream in(catalogue);
     std::string line;
     bool inside = false;
+    size_t columns = 0;
     while (std::getline(in, line)) {
         if (line.rfind("## ", 0) == 0) inside = line == kind.section;
         if (!inside || line.rfind("| ", 0) != 0) continue;
-        std::string first = line.substr(2, line.find(" |", 2) - 2);
-        size_t lastBar = line.find_last_of('|');
-        size_t prevBar = line.find_last_of('|', lastBar - 1);
-        std::string last = line.substr(prevBar + 1, lastBar - prevBar - 1);
-        int from = 0, to = 0, budget = 0;
+        std::vector<std::string> cells;
+        for (size_t at = 1; at < line.size();) {
+            size_t bar = line.find(" |", at);
+            if (bar == std::string::npos) break;
+            cells.push_back(line.substr(at, bar - at));
+            at = bar + 2;
+        }
+        if (cells.size() < 3) continue;
+        int from = 0, to = 0;
         char dash = 0;
-        std::istringstream a(first), b(last);
-        if (!(a >> from)) continue;
+        std::istringstream a(cells[0]);
+        if (!(a >> from)) {
+            columns = cells.size();  // the heading row
+            continue;
+        }
         to = (a >> dash >> to) && dash == '-' ? to : from;
-        if (!(b >> budget)) continue;
+        // Texts in the middle columns may hold " |"; the budgets are the last cells.
+        bool withRoom = columns >= 5 && cells.size() >= 5;
+        Budget budget;
+        std::istringstream b(cells[cells.size() - (withRoom ? 2 : 1)]);
+        if (!(b >> budget.characters)) continue;
+        if (withRoom) {
+            std::istringstream r(cells.back());
+            if (!(r >> budget.room)) budget.room = 0;
+        }
         for (int p = from; p <= to; ++p) result[p] = budget;
     }
     return result;
@@ -289,9 +312,59 @@ private:
     }
 };
 
+// Widths as the game draws them (SDL_ttf with HarfBuzz), in average letters: the mean advance
+// of the English lowercase letters in the same font, so that a room of 10 holds "Start over"
+// and fewer wide letters or more narrow ones.
+class Measure {
+  public:
+    Measure() = default;
+    Measure(const Measure&) = delete;
+    Measure& operator=(const Measure&) = delete;
+    ~Measure() {
+        if (bold_) TTF_CloseFont(bold_);
+        if (thai_) TTF_CloseFont(thai_);
+        if (TTF_WasInit()) TTF_Quit();
+    }
+    bool open(const std::string& dir) {
+        if (TTF_Init() != 0) return false;
+        bold_ = TTF_OpenFont((dir + "/ZbirkoSans-Bold.ttf").c_str(), kPx);
+        thai_ = TTF_OpenFont((dir + "/ZbirkoThai-Regular.ttf").c_str(), kPx);
+        if (!bold_ || !thai_) return false;
+        letter_ = width(bold_, "abcdefghijklmnopqrstuvwxyz") / 26.0;
+        return letter_ > 0;
+    }
+    // The width of `text` on screen in `language`, its text scale included.
+    double letters(const std::string& text, const std::string& language) const {
+        const std::string drawn = language == "Arapski" ? zb::shapeArabic(text) : text;
+        TTF_Font* font = language == "Tajlandski" ? thai_ : bold_;
+        return width(font, drawn) * scale(language) / letter_;
+    }
+    static const char* fontOf(const std::string& language) {
+        return language == "Tajlandski" ? "ZbirkoThai-Regular.ttf" : "ZbirkoSans-Bold.ttf";
+    }
+
+  private:
+    static constexpr int kPx = 64;
+    TTF_Font* bold_ = nullptr;
+    TTF_Font* thai_ = nullptr;
+    double letter_ = 0;
+
+    static double width(TTF_Font* font, const std::string& text) {
+        int w = 0, h = 0;
+        return TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 ? w : 0;
+    }
+    // The larger of the binders' two scales: a text fits in the scene where it is biggest.
+    static double scale(const std::string& language) {
+        if (language == "Vijetnamski" || language == "Grcki") return 0.75;
+        if (language == "Ruski") return 0.85;
+        return 1.0;
+    }
+};
+
 struct Fonts {
     std::vector<Font> ordinary;  // regular and bold: labels use both
     std::vector<Font> thai;
+    Measure measure;
 };
 
 std::string hex(char32_t c) {
@@ -315,9 +388,14 @@ void checkGlyphs(const std::string& path, const std::string& at, const std::stri
 }
 
 void check(const std::string& path, const Kind& kind, const std::vector<std::string>& english,
-           const std::map<int, int>& budget, const std::string& language, const Fonts* fonts) {
+           const std::map<int, Budget>& budget, const std::string& language, const Fonts* fonts) {
     auto own = texts(path, kind);
     if (!own) return;
+    // Past the minimum every position of the catalogue is still needed: the binders read them.
+    if (static_cast<int>(own->size()) >= kind.minimum && !budget.empty() &&
+        budget.rbegin()->first >= static_cast<int>(own->size()))
+        report(path, "lacks positions " + std::to_string(own->size()) + " to " +
+                         std::to_string(budget.rbegin()->first) + " of the catalogue");
     for (size_t p = 0; p < own->size(); ++p) {
         const std::string& text = (*own)[p];
         const std::string at = "position " + std::to_string(p);
@@ -333,9 +411,20 @@ void check(const std::string& path, const Kind& kind, const std::vector<std::str
         if (isSpace(cps->front()) || isSpace(cps->back()))
             report(path, at + " starts or ends with white space");
         auto b = budget.find(static_cast<int>(p));
-        if (b != budget.end() && width(*cps) > b->second)
+        if (b != budget.end() && width(*cps) > b->second.characters)
             report(path, at + " has " + std::to_string(width(*cps)) + " characters, budget " +
-                             std::to_string(b->second) + ": \"" + text + "\"");
+                             std::to_string(b->second.characters) + ": \"" + text + "\"");
+        // A box is as wide as it is, whatever the count of letters: what it holds is measured.
+        if (fonts && b != budget.end() && b->second.room > 0) {
+            double wide = fonts->measure.letters(text, language);
+            if (wide > b->second.room) {
+                char figures[64];
+                std::snprintf(figures, sizeof figures, "%.1f letters wide, room %g", wide,
+                              b->second.room);
+                report(path, at + " is " + figures + " in " + Measure::fontOf(language) + ": \"" +
+                                 text + "\"");
+            }
+        }
         checkBreakPoints(path, at, *cps);
         if (fonts) checkGlyphs(path, at, text, language, *fonts);
         if (p >= english.size()) continue;
@@ -394,11 +483,15 @@ int main(int argc, char** argv) {
                     std::cerr << fontDir << "/" << font.name << ": no character map\n";
                     return 2;
                 }
+        if (!fonts.measure.open(fontDir)) {
+            std::cerr << fontDir << ": cannot measure texts with its fonts\n";
+            return 2;
+        }
     }
     const Fonts* withFonts = fontDir.empty() ? nullptr : &fonts;
     const std::string dir = positional[1];
     for (const Kind* kind : {&kInterface, &kInfo}) {
-        std::map<int, int> budget = budgets(*catalogue, *kind);
+        std::map<int, Budget> budget = budgets(*catalogue, *kind);
         if (static_cast<int>(budget.size()) < kind->minimum) {
             std::cerr << positional[0] << ": the table \"" << kind->section << "\" has "
                       << budget.size() << " positions\n";

@@ -80,8 +80,9 @@ async function main() {
   let shootFailure = async () => {};
   try {
     // A landscape phone: 844x390 CSS pixels at a pixel ratio of 3, touch only.
+    // In English: a first visit speaks the browser's language.
     const context = await browser.newContext({ viewport: { width: 844, height: 390 }, deviceScaleFactor: 3,
-      isMobile: true, hasTouch: true });
+      isMobile: true, hasTouch: true, locale: "en-US" });
     const page = await context.newPage();
     const errors = [];
     page.on("pageerror", e => { errors.push(e.message); console.log("page error:", e.message); });

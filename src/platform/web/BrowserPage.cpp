@@ -38,6 +38,25 @@ void useBundledResources() {
     setenv("ZBIRKO_RESOURCES", "/resources", 1);
 }
 
+std::vector<std::string> browserLanguages() {
+    // Language tags hold letters, digits and "-" only, so a comma parts them safely.
+    const char* list = emscripten_run_script_string(
+        "(navigator.languages && navigator.languages.length ? Array.from(navigator.languages)"
+        " : [navigator.language || '']).join(',')");
+    std::vector<std::string> out;
+    std::string tag;
+    for (const char* c = list ? list : "";; ++c) {
+        if (*c == ',' || *c == 0) {
+            if (!tag.empty()) out.push_back(tag);
+            tag.clear();
+            if (*c == 0) break;
+        } else {
+            tag += *c;
+        }
+    }
+    return out;
+}
+
 void runFrames(std::function<bool(double)> frame) {
     // Lives as long as the page does.
     auto* loop = new Loop{std::move(frame)};

@@ -1,10 +1,15 @@
 #pragma once
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace zb::web {
 
 // Points the resource lookup at the files packed with the page.
 void useBundledResources();
+
+// The page's languages, most wanted first (navigator.languages: "de-DE", "en").
+std::vector<std::string> browserLanguages();
 
 // Hands the loop to the browser: `frame` runs once per animation frame with the real seconds
 // since the previous one, then the store is flushed. The page is told when the first frame
