@@ -1,6 +1,8 @@
 #include "platform/sdl/SdlPlatform.hpp"
 
 #include <SDL.h>
+
+#include <cstdlib>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
@@ -40,6 +42,11 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const Options& options, Resourc
             SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
         }
+#if !defined(__EMSCRIPTEN__) && !defined(_WIN32)
+        // X's input method would read the whole compose table at start, a quarter of the launch,
+        // for a game that takes digits and a few keys; a user's own table is left alone.
+        if (!SDL_getenv("XCOMPOSEFILE")) ::setenv("XCOMPOSEFILE", "/dev/null", 0);
+#endif
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             log.error(std::string("cannot start video: ") + SDL_GetError());
             return nullptr;

@@ -200,6 +200,7 @@ void SdlRenderer::prepare(const World& world) {
             if (!asset || asset->file.empty()) return;
             auto [w, h] = rasterSize(*o, *s, sharedFrame, world.camera());
             PictureKey key = pictureKey(asset->file, w, h);
+            if (s->prepareFirst) pinned_.insert(key);
             auto it = pictures_.find(key);
             if (it != pictures_.end()) {
                 it->second.lastUsed = frame_;
@@ -1340,7 +1341,7 @@ void SdlRenderer::trimToBudget() {
     if (pictureBytes_ <= budget) return;
     std::vector<std::pair<std::uint64_t, PictureKey>> candidates;
     for (const auto& [key, t] : pictures_)
-        if (t.texture && t.lastUsed < frame_) candidates.push_back({t.lastUsed, key});
+        if (t.texture && t.lastUsed < frame_ && !pinned_.count(key)) candidates.push_back({t.lastUsed, key});
     std::sort(candidates.begin(), candidates.end());
     for (const auto& [used, key] : candidates) {
         if (pictureBytes_ <= budget) break;

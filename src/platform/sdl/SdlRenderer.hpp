@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -245,6 +246,8 @@ private:
     FrameCost cost_;
     int scene_ = -1;  // of the last draw
     std::map<int, std::vector<PictureKey>> made_;
+    // Art that may be needed at any moment (prepareFirst): never evicted for the budget.
+    std::set<PictureKey> pinned_;
     bool deferAllowed_ = true;
     bool defer_ = false;  // this frame: the world is covered and pictures may wait
 };
