@@ -23,7 +23,7 @@ public:
         bool clouds = false;   // the cloud transition is on screen
         bool covered = false;  // closed over the whole screen
         bool drew = false;
-        std::string biggest;   // the biggest picture rasterised, "file WxH"
+        std::string biggest{};  // the biggest picture rasterised, "file WxH"
     };
 
     explicit FrameProbe(Log& log) : log_(log) {}

@@ -162,3 +162,34 @@ TEST(PictureDiskCache, WhatIsRasterisedOnceComesFromTheFolderTheNextTime) {
 
 }  // namespace
 }  // namespace zb
+
+namespace zb {
+namespace {
+
+// The menu's plan comes back for any window height, and a plan that a damaged or planted file
+// holds never names a picture outside the resource folder, nor an unlikely size.
+TEST(PictureDiskCache, APlanFitsAnyWindowAndNamesOnlyPicturesOfTheResourceFolder) {
+    fs::path dir = fs::temp_directory_path() / ("zbirko-plan-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string root = (dir / "resources").string(), file = (dir / "plan").string();
+    picturecache::savePlan(file, root, 1080,
+                           {{root + "/art/a.svg", 540, 1080}, {root + "/art/b.svg", 0, 300}, {"/elsewhere/c.svg", 10, 10}});
+    auto keys = picturecache::loadPlan(file, root, 720);
+    ASSERT_EQ(keys.size(), 1u);  // a nine-slice's open side and a picture elsewhere are left out
+    EXPECT_EQ(keys[0], (PictureLoader::Key{root + "/art/a.svg", 360, 720}));
+
+    std::ofstream(file) << "../../etc/x.svg\t0.5\t0.5\n/abs/y.svg\t0.5\t0.5\nart/z.png\t0.5\t0.5\n"
+                           "art/huge.svg\t1e9\t0.5\nart/nan.svg\tnan\t0.5\nart/short.svg\t0.5\n"
+                           "art/ok.svg\t0.25\t0.5\nart/cut.svg\t0.5\t0.5";
+    keys = picturecache::loadPlan(file, root, 1000);
+    ASSERT_EQ(keys.size(), 1u);
+    EXPECT_EQ(keys[0], (PictureLoader::Key{root + "/art/ok.svg", 250, 500}));
+
+    fs::remove(file);
+    fs::create_symlink("/dev/zero", file);  // never read through a link
+    EXPECT_TRUE(picturecache::loadPlan(file, root, 1000).empty());
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace zb
