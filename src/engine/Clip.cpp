@@ -47,6 +47,7 @@ Pose Clip::sample(float time) const {
         t = std::fmod(time, duration);
         if (t < 0) t += duration;
     }
+    if (posesPerSecond > 0) t = std::floor(t * posesPerSecond) / posesPerSecond;
     Pose pose;
     for (const auto& tr : tracks) {
         float v = valueAt(tr.keys, t);

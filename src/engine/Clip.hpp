@@ -38,6 +38,9 @@ struct Clip {
     bool loop = false;
     Color glowColor{255, 240, 120, 255};
     std::vector<Track> tracks;
+    // Poses a second, for a slow ornament (a glow that breathes): its frames change only this
+    // often, so a still screen is drawn that often instead of every frame. 0: continuous.
+    float posesPerSecond = 0;
 
     Clip& track(Channel channel, std::vector<Key> keys);
     Pose sample(float time) const;  // time in seconds, wrapped when looping

@@ -53,6 +53,7 @@ std::shared_ptr<AnimatorController> pulseController() {
     sija.name = "Sija";
     sija.duration = 1.6f;
     sija.loop = true;
+    sija.posesPerSecond = 12;  // a slow glow: a still map is drawn 12 times a second, not 60
     sija.track(Clip::Channel::Scale, {{0, 1.0f}, {0.8f, 1.14f}, {1.6f, 1.0f}});
     sija.track(Clip::Channel::Alpha, {{0, 0.75f}, {0.8f, 1.0f}, {1.6f, 0.75f}});
     c->states.push_back({"Sija", sija});

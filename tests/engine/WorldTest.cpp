@@ -459,6 +459,22 @@ TEST(Animation, LegacyClipPlaysForwardAndBackFromWhereItIs) {
     EXPECT_NEAR(anim.pose().scale.x, 1.0f, 1e-4);
 }
 
+// A slow ornament changes its pose only so many times a second, so a still screen that shows it
+// is drawn that often; the pose at each step is the clip's own.
+TEST(Animation, AClipWithPosesPerSecondHoldsEachPoseForItsStep) {
+    Clip c;
+    c.duration = 1.0f;
+    c.loop = true;
+    c.track(Clip::Channel::Alpha, {{0, 0.0f, Clip::Ease::Linear}, {1.0f, 1.0f, Clip::Ease::Linear}});
+    Clip held = c;
+    held.posesPerSecond = 4;
+    EXPECT_NEAR(c.sample(0.30f).alpha, 0.30f, 1e-4);
+    EXPECT_NEAR(held.sample(0.30f).alpha, 0.25f, 1e-4);
+    EXPECT_NEAR(held.sample(0.49f).alpha, 0.25f, 1e-4);
+    EXPECT_NEAR(held.sample(0.50f).alpha, 0.50f, 1e-4);
+    EXPECT_NEAR(held.sample(1.30f).alpha, 0.25f, 1e-4);  // looped
+}
+
 TEST(Animation, AnimatorFollowsBoolsAndConsumesTriggers) {
     auto controller = std::make_shared<AnimatorController>();
     Clip idle, walk, roar;
