@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/MenuState.hpp"
+
 namespace zb {
 
 // The values that live as long as the process: a scene load never resets them. The behaviours
@@ -9,7 +11,7 @@ namespace zb {
 struct Session {
     // Scene flow (UcitajSta, KontrolaSve).
     int UcitajNivo = 2;   // the scene the intermediate scene loads next: 1 menu, 2 battle
-    int pomStanje = 5;    // the menu state shown when the menu is next entered from the battle
+    int pomStanje = menu::number(MenuState::Map);  // the menu state on return from the battle
     bool prviput = true;  // the menu scene has not been shown yet in this process
 
     // The battle (GeneratorJednacine, EnemiesSkripta, LevelCleared).

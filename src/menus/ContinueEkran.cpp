@@ -24,7 +24,7 @@ void ContinueEkran::buttonReleased(const std::string& name) {
         if (DugmeContinue) DugmeContinue->localScale = {1, 1, 1};
     } else if (name == "EndGameDugme") {
         GeneratorJednacine::PrivremenoMrtav = false;
-        leaveThroughClouds(Oblaci, scenes::Menu, 5);
+        leaveThroughClouds(Oblaci, scenes::Menu, MenuState::Map);
     } else if (name == "RestartDugme") {
         leaveThroughClouds(Oblaci, scenes::Battle);
     }

@@ -8,6 +8,7 @@
 #include "engine/Resources.hpp"
 #include "engine/World.hpp"
 #include "foundation/Fonts.hpp"
+#include "foundation/MenuState.hpp"
 #include "foundation/PrefKeys.hpp"
 #include "localization/ArabicShaping.hpp"
 #include "localization/JezikTabela.hpp"
@@ -53,8 +54,8 @@ void HeroesEkranSkripta::frame() {
     if (world().input().takeBackReleased()) {
         if (Podignuto) {
             SpustiOpis();
-        } else if (KontrolaMenijaGame) {
-            KontrolaMenijaGame->send("PromeniStanje", Value(std::string("0")));
+        } else {
+            menu::change(KontrolaMenijaGame, MenuState::Main);
         }
         return;
     }
@@ -76,7 +77,7 @@ void HeroesEkranSkripta::buttonReleased(const std::string& name) {
         SpustiOpis();
     } else if (name == "BackDugme") {
         if (Ostalo) Ostalo->setActive(false);
-        if (KontrolaMenijaGame) KontrolaMenijaGame->send("PromeniStanje", Value(std::string("0")));
+        menu::change(KontrolaMenijaGame, MenuState::Main);
     } else if (name == "BackDialogDugme") {
         SpustiOpis();
     }

@@ -22,17 +22,17 @@ void KontrolaSve::loaded() {
     if (find(names::oblaci)) startSequence(UkloniOblake());
     if (!prefs().has(keys::PokrenuoIkada)) {
         PrvoPokretanje(prefs(), test);
-        showState(0);
+        showState(MenuState::Main);
         prviput = false;
         send(names::HolderZvuci, "PotraziPozadinsku1");
         return;
     }
     if (prviput) {
         prefs().setInt(keys::pokretanje, 1);
-        showState(0);
+        showState(MenuState::Main);
         prviput = false;
     } else if (!showState(pomStanje)) {
-        showState(0);
+        showState(MenuState::Main);
     }
     SettingsMeni::Muzika = prefs().getString(keys::Muzika) == keys::On;
     send(names::HolderZvuci, "PotraziPozadinsku1");
@@ -40,15 +40,15 @@ void KontrolaSve::loaded() {
 }
 
 void KontrolaSve::PromeniStanje(const std::string& koji) {
-    bool digit = koji.size() == 1 && koji[0] >= '0' && koji[0] <= '9';
-    if (!digit || !showState(koji[0] - '0'))
+    std::optional<MenuState> state = menu::parse(koji);
+    if (!state || !showState(*state))
         // Only the table's states are ever sent; anything else would leave no screen at all.
         log().error("PromeniStanje: no menu state \"" + koji + "\"");
 }
 
 bool KontrolaSve::showState(int n) {
-    if (n < 0 || n >= kStates || n >= static_cast<int>(Ekrani.size())) return false;
-    if (Pozadina) Pozadina->setActive(n != kMapState);
+    if (!menu::fromNumber(n) || n >= static_cast<int>(Ekrani.size())) return false;
+    if (Pozadina) Pozadina->setActive(n != menu::number(MenuState::Map));
     for (GameObject* screen : Ekrani)
         if (screen) screen->setActive(false);
     if (Ekrani[static_cast<size_t>(n)]) Ekrani[static_cast<size_t>(n)]->setActive(true);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/Behaviour.hpp"
+#include "foundation/MenuState.hpp"
 #include "foundation/Session.hpp"
 
 namespace zb {
@@ -15,9 +16,6 @@ class PreferenceStore;
 // the battle. What it keeps across scene loads is process-wide.
 class KontrolaSve : public Behaviour {
 public:
-    static constexpr int kStates = 7;  // main menu, settings, educators, heroes, options, map, quit
-    static constexpr int kMapState = 5;
-
     GameObject* Pozadina = nullptr;   // the menu background, hidden on the map
     std::vector<GameObject*> Ekrani;  // one screen per menu state, in the state table's order
     static inline int& pomStanje =
@@ -36,7 +34,8 @@ public:
     static void PrvoPokretanje(PreferenceStore& prefs, bool test = false);
 
 private:
-    bool showState(int n);  // false for a state outside the table
+    bool showState(int n);  // false for a number outside the state table
+    bool showState(MenuState state) { return showState(menu::number(state)); }
     Sequence UkloniOblake();
 };
 

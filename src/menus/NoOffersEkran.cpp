@@ -10,7 +10,7 @@ namespace zb {
 void NoOffersEkran::buttonReleased(const std::string& name) {
     if (name == "OkOffersDugme") {
         GeneratorJednacine::PrivremenoMrtav = false;
-        leaveThroughClouds(Oblaci, scenes::Menu, 5);
+        leaveThroughClouds(Oblaci, scenes::Menu, MenuState::Map);
     }
 }
 

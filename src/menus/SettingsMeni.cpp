@@ -9,6 +9,7 @@
 #include "engine/Resources.hpp"
 #include "engine/World.hpp"
 #include "foundation/Fonts.hpp"
+#include "foundation/MenuState.hpp"
 #include "foundation/Names.hpp"
 #include "foundation/PrefKeys.hpp"
 #include "foundation/PrefRanges.hpp"
@@ -183,7 +184,7 @@ void SettingsMeni::oznaciTezinu(int tezina) {
 
 void SettingsMeni::nazad() {
     SacuvajPodesavanja();
-    if (KontrolaMenija) KontrolaMenija->send("PromeniStanje", Value(std::string("0")));
+    menu::change(KontrolaMenija, MenuState::Main);
 }
 
 }  // namespace zb

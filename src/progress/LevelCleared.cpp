@@ -57,7 +57,7 @@ Sequence LevelCleared::Zvezdice() {
 
 void LevelCleared::buttonReleased(const std::string& name) {
     if (name == "ClearedMenuDugme") {
-        leaveThroughClouds(Oblaci, scenes::Menu, 0);
+        leaveThroughClouds(Oblaci, scenes::Menu, MenuState::Main);
     } else if (name == "ClearedNextDugme") {
         if (kliknuo || leavingThroughClouds(Oblaci)) return;
         kliknuo = true;

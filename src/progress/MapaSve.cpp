@@ -9,6 +9,7 @@
 #include "engine/NumberText.hpp"
 #include "engine/PreferenceStore.hpp"
 #include "engine/World.hpp"
+#include "foundation/MenuState.hpp"
 #include "foundation/Names.hpp"
 #include "foundation/PrefKeys.hpp"
 #include "foundation/PrefRanges.hpp"
@@ -97,7 +98,7 @@ void MapaSve::pomeri() {
 void MapaSve::frame() {
     Input& input = world().input();
     if (input.takeBackReleased()) {
-        if (KontrolaMenija) KontrolaMenija->send("PromeniStanje", Value("4"));
+        menu::change(KontrolaMenija, MenuState::MathOptions);
         return;
     }
     if (input.touchBegan) {
@@ -141,7 +142,7 @@ void MapaSve::frame() {
 
 void MapaSve::buttonReleased(const std::string& name) {
     if (name == "BackDugme") {
-        if (KontrolaMenija) KontrolaMenija->send("PromeniStanje", Value("4"));
+        menu::change(KontrolaMenija, MenuState::MathOptions);
     } else if (name.find("Level") != std::string::npos) {
         std::string broj = name.size() > 5 ? name.substr(5) : "";
         log().info(broj);
