@@ -11,11 +11,10 @@
 #include "engine/Random.hpp"
 #include "engine/Resources.hpp"
 #include "engine/World.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "foundation/Names.hpp"
 #include "foundation/PrefKeys.hpp"
 #include "foundation/PrefRanges.hpp"
-#include "progress/LevelCleared.hpp"
+#include "foundation/Session.hpp"
 
 namespace zb {
 
@@ -220,7 +219,7 @@ void EnemiesSkripta::frame() {
 
     // Once the hero is down the shot waits with the enemies: an answer given just before the
     // loss lands only if the hero gets up again, so nothing changes the stars behind the loss.
-    if (LetiMetak && !GeneratorJednacine::Pauza && !GeneratorJednacine::PrivremenoMrtav && Metak) {
+    if (LetiMetak && !Session::current().Pauza && !Session::current().PrivremenoMrtav && Metak) {
         Metak->setPosition(moveTowards(Metak->position(), LetiKa, kKorakMetka));
         GameObject* meta = Drugi.get();
         // A target that is gone by now ends the flight.
@@ -233,7 +232,7 @@ void EnemiesSkripta::frame() {
     }
 
     double now = time();
-    if (NaVreme && !GeneratorJednacine::Pauza && !GeneratorJednacine::PrivremenoMrtav &&
+    if (NaVreme && !Session::current().Pauza && !Session::current().PrivremenoMrtav &&
         now - VremePoziva > 0.01) {
         VremePoziva = now;
         TrenutnoVreme = VremePocetnoCount - (now - PocetnoVreme - VremeUPauzi);
@@ -343,7 +342,7 @@ void EnemiesSkripta::PobedioSi() {
 
 Sequence EnemiesSkripta::Proslava() {
     co_await wait(1.0);
-    send(names::HolderZvuci, "PustiPresao", LevelCleared::brojZvezdica);
+    send(names::HolderZvuci, "PustiPresao", Session::current().brojZvezdica);
     GameObject* junak = Decko && Decko->activeInHierarchy() ? Decko : Devojka;
     if (junak && junak->animator()) junak->animator()->setTrigger("AktivirajPobedu");
     send(names::GameplayKontroler, "Pobedio");
@@ -352,7 +351,7 @@ Sequence EnemiesSkripta::Proslava() {
 void EnemiesSkripta::IzgubioSi() {
     if (mrtav || presao) return;
     mrtav = true;
-    GeneratorJednacine::PrivremenoMrtav = true;
+    Session::current().PrivremenoMrtav = true;
     VremePocetakPauze = time();
     send(names::GameplayKontroler, "UkljuciVinjetu");
     send(names::HolderZvuci, sounds::PustiZvukDugme, kZvukPoraza);
@@ -366,7 +365,7 @@ void EnemiesSkripta::Ozivi() {
     VremeUPauzi += time() - VremePocetakPauze;
     PomeriNazad();
     Kreni();
-    GeneratorJednacine::PrivremenoMrtav = false;
+    Session::current().PrivremenoMrtav = false;
     mrtav = false;
     if (gameObject().children().empty()) PobedioSi();
 }

@@ -7,7 +7,6 @@
 #include "engine/Material.hpp"
 #include "engine/Math.hpp"
 #include "engine/ObjectRef.hpp"
-#include "foundation/Session.hpp"
 #include "foundation/WaveCalls.hpp"
 
 namespace zb {
@@ -61,8 +60,6 @@ public:
     double TrenutnoVreme = 0.0;  // seconds left
     double VremePocetnoCount = 0.0;
     double VremePoziva = 0.0;
-
-    static inline bool& IzMape = Session::current().IzMape;
 
     // Enemies per level (entry i for level i+1) and seconds of the timed levels 3, 7, 13, ...
     static const std::array<int, 66> BrojNeprijateljaEasy, BrojNeprijateljaMedium,

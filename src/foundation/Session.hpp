@@ -6,8 +6,9 @@
 
 namespace zb {
 
-// The values that live as long as the process: a scene load never resets them. The behaviours
-// that own them in the design keep their names as references into this one object.
+// The values that live as long as the process: a scene load never resets them. Each keeps the
+// name it has in the behaviour that owns it (noted beside each group); readers, the owners
+// too, reach them here.
 struct Session {
     // Scene flow (UcitajSta, KontrolaSve).
     int UcitajNivo = 2;   // the scene the intermediate scene loads next: 1 menu, 2 battle

@@ -5,6 +5,7 @@
 #include "engine/PreferenceStore.hpp"
 #include "engine/World.hpp"
 #include "foundation/PrefKeys.hpp"
+#include "foundation/Session.hpp"
 #include "localization/ArabicShaping.hpp"
 #include "localization/JezikTabela.hpp"
 #include "localization/Vezivanje.hpp"
@@ -24,6 +25,7 @@ void XMLParser::loaded() {
     velicine = vezivanje::velicine(Tekstovi);
     fontovi_.zapamti(popunjeni());
     velicineKopija_ = vezivanje::velicine(Kopije);
+    std::string& jezik = Session::current().jezik;
     if (prefs().has(keys::jezik)) {
         jezik = prefs().getString(keys::jezik);
         // A name outside the table would end up in file paths; the game starts in English.
@@ -40,27 +42,27 @@ void XMLParser::loaded() {
 }
 
 void XMLParser::PromeniJezik() {
-    if (jezik == "Engleski") {
+    if (Session::current().jezik == "Engleski") {
         prikaziJezik(true, popunjeni(), engleskiTekstovi());
         return;
     }
-    fontovi_.dajFont(jezik == "Tajlandski", ThaiFont, ThaiMat, ObicanMat);
+    fontovi_.dajFont(Session::current().jezik == "Tajlandski", ThaiFont, ThaiMat, ObicanMat);
 
-    aset = ucitajInterfejs(world().resources(), log(), jezik);
+    aset = ucitajInterfejs(world().resources(), log(), Session::current().jezik);
     for (size_t s = 0; s < Tekstovi.size() && s < kMapa.size(); ++s)
         postaviTekst(Tekstovi[s], aset[static_cast<size_t>(kMapa[s])]);
     for (size_t i = 0; i < Tekstovi2.size() && i < Tekstovi.size(); ++i)
         postaviTekst(Tekstovi2[i], tekst(Tekstovi[i]));
     popuniKopije(Kopije, Kopije2, KopijePozicija, aset);
-    if (jezik == "Arapski") SrediArapski();
+    if (Session::current().jezik == "Arapski") SrediArapski();
 
-    if (jezik == "Vijetnamski")
+    if (Session::current().jezik == "Vijetnamski")
         SrediVietnamski();
-    else if (jezik == "Ruski")
+    else if (Session::current().jezik == "Ruski")
         SrediRuski();
-    else if (jezik == "Grcki")
+    else if (Session::current().jezik == "Grcki")
         SrediGrcki();
-    else if (jezik == "Nemacki")
+    else if (Session::current().jezik == "Nemacki")
         SrediNemacki();
     else
         VratiVelicinu();

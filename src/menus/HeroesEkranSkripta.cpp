@@ -10,10 +10,10 @@
 #include "foundation/Fonts.hpp"
 #include "foundation/MenuState.hpp"
 #include "foundation/PrefKeys.hpp"
+#include "foundation/Session.hpp"
 #include "localization/ArabicShaping.hpp"
 #include "localization/JezikTabela.hpp"
 #include "localization/PositionalXml.hpp"
-#include "localization/XMLParser.hpp"
 
 namespace zb {
 
@@ -97,7 +97,7 @@ void HeroesEkranSkripta::PromeniInfo(int Lik) {
     }
     if (SlikaDecko) SlikaDecko->setActive(Lik == 0);
     if (SlikaDevojka) SlikaDevojka->setActive(Lik != 0);
-    const std::string& jezik = XMLParser::jezik;
+    const std::string& jezik = Session::current().jezik;
     const size_t opis = static_cast<size_t>(Lik), ime = static_cast<size_t>(Lik + kImeOd);
     std::vector<std::string> aset = tekstovi(jezik);
     bool svoj = ime < aset.size();

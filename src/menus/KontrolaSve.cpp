@@ -6,7 +6,7 @@
 #include "engine/World.hpp"
 #include "foundation/Names.hpp"
 #include "foundation/PrefKeys.hpp"
-#include "menus/SettingsMeni.hpp"
+#include "foundation/Session.hpp"
 
 namespace zb {
 
@@ -23,20 +23,20 @@ void KontrolaSve::loaded() {
     if (!prefs().has(keys::PokrenuoIkada)) {
         PrvoPokretanje(prefs(), test);
         showState(MenuState::Main);
-        prviput = false;
+        Session::current().prviput = false;
         send(names::HolderZvuci, "PotraziPozadinsku1");
         return;
     }
-    if (prviput) {
+    if (Session::current().prviput) {
         prefs().setInt(keys::pokretanje, 1);
         showState(MenuState::Main);
-        prviput = false;
-    } else if (!showState(pomStanje)) {
+        Session::current().prviput = false;
+    } else if (!showState(Session::current().pomStanje)) {
         showState(MenuState::Main);
     }
-    SettingsMeni::Muzika = prefs().getString(keys::Muzika) == keys::On;
+    Session::current().Muzika = prefs().getString(keys::Muzika) == keys::On;
     send(names::HolderZvuci, "PotraziPozadinsku1");
-    SettingsMeni::Zvuci = prefs().getString(keys::Zvuci) == keys::On;
+    Session::current().Zvuci = prefs().getString(keys::Zvuci) == keys::On;
 }
 
 void KontrolaSve::PromeniStanje(const std::string& koji) {

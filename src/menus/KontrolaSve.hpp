@@ -4,7 +4,6 @@
 
 #include "engine/Behaviour.hpp"
 #include "foundation/MenuState.hpp"
-#include "foundation/Session.hpp"
 
 namespace zb {
 
@@ -18,9 +17,6 @@ class KontrolaSve : public Behaviour {
 public:
     GameObject* Pozadina = nullptr;   // the menu background, hidden on the map
     std::vector<GameObject*> Ekrani;  // one screen per menu state, in the state table's order
-    static inline int& pomStanje =
-        Session::current().pomStanje;  // the menu state shown when coming back from the battle
-    static inline bool& prviput = Session::current().prviput;  // no menu shown yet in this process
     bool test = false;  // unlock levels 1 to 30 of every tier on the first launch
 
     KontrolaSve();

@@ -7,6 +7,7 @@
 #include "foundation/PrefKeys.hpp"
 #include "foundation/PrefRanges.hpp"
 #include "foundation/SceneChange.hpp"
+#include "foundation/Session.hpp"
 
 namespace zb {
 
@@ -26,9 +27,10 @@ void LevelCleared::start() {
 
 void LevelCleared::ZapamtiNajbolje() {
     // Only a real result is kept, and never lowered.
-    if (brojZvezdica < 1 || brojZvezdica > 3 || TrenutniNivo < 1 || TrenutniNivo > keys::kLevels) return;
+    const int stars = Session::current().brojZvezdica;
+    if (stars < 1 || stars > 3 || TrenutniNivo < 1 || TrenutniNivo > keys::kLevels) return;
     std::string key = keys::Zvezdice(tezina, TrenutniNivo);
-    if (prefs::readInt(prefs(), key, log()) < brojZvezdica) prefs().setInt(key, brojZvezdica);
+    if (prefs::readInt(prefs(), key, log()) < stars) prefs().setInt(key, stars);
 }
 
 void LevelCleared::disabled() {
@@ -36,7 +38,7 @@ void LevelCleared::disabled() {
 }
 
 Sequence LevelCleared::Zvezdice() {
-    const int n = brojZvezdica;
+    const int n = Session::current().brojZvezdica;
     auto pokazi = [this](int k) {
         if (ZvezdeHolderi[static_cast<size_t>(k)])
             ZvezdeHolderi[static_cast<size_t>(k)]->setActive(true);
@@ -52,7 +54,7 @@ Sequence LevelCleared::Zvezdice() {
         pokazi(2);
     }
     co_await wait(1.0);
-    brojZvezdica = 0;
+    Session::current().brojZvezdica = 0;
 }
 
 void LevelCleared::buttonReleased(const std::string& name) {
