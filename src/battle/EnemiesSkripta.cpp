@@ -11,10 +11,12 @@
 #include "engine/Random.hpp"
 #include "engine/Resources.hpp"
 #include "engine/World.hpp"
+#include "foundation/Levels.hpp"
 #include "foundation/Names.hpp"
 #include "foundation/PrefKeys.hpp"
 #include "foundation/PrefRanges.hpp"
 #include "foundation/Session.hpp"
+#include "foundation/Tier.hpp"
 
 namespace zb {
 
@@ -65,7 +67,7 @@ const Podesavanje kPodesavanja[] = {
 };
 
 const Podesavanje& podesavanje(int tezina) {
-    return tezina == 1 || tezina == 2 ? kPodesavanja[keys::tierIndex(tezina)] : kPodesavanja[2];
+    return tezina == 1 || tezina == 2 ? kPodesavanja[tier::index(tezina)] : kPodesavanja[2];
 }
 
 void setWorldX(GameObject& o, float x) {
@@ -95,17 +97,17 @@ std::string EnemiesSkripta::FormatSeconds(double e) {
 }
 
 void EnemiesSkripta::start() {
-    bool decko = prefs().getInt(keys::Igrac) == 1;
+    bool decko = prefs::readInt(prefs(), keys::Igrac, log()) == 1;
     if (Decko) Decko->setActive(decko);
     if (Devojka) Devojka->setActive(!decko);
     if (Progress) MrdajProgresKa = Progress->localPosition;
 
-    tezina = prefs::readInt(prefs(), keys::Tezina, log());
-    Nivo = prefs().has(keys::TrenutniNivo) ? prefs::readInt(prefs(), keys::TrenutniNivo, log()) - 1 : 0;
+    tezina = tier::read(prefs(), log());
+    int level =
+        prefs().has(keys::TrenutniNivo) ? prefs::readInt(prefs(), keys::TrenutniNivo, log()) : 1;
     // The tables hold levels 1 to 60 (the map offers no others); anything else plays as the
-    // nearest of them rather than reading past a table.
-    if (Nivo < 0) Nivo = 0;
-    if (Nivo > 59) Nivo = 59;
+    // nearest of them rather than reading past a table. `Nivo` counts from 0.
+    Nivo = levels::clamp(level) - 1;
 
     if (PozadinaMat) {
         int slika = Nivo / 10 < 5 ? Nivo / 10 : 5;

@@ -34,6 +34,7 @@
 #include "foundation/PrefKeys.hpp"
 #include "foundation/PrefRanges.hpp"
 #include "foundation/Session.hpp"
+#include "foundation/Tier.hpp"
 
 namespace zb {
 
@@ -150,7 +151,7 @@ void GeneratorJednacine::loaded() {
     DostupneOperacije = {};
 
     PreferenceStore& store = prefs();
-    session.Tezina = keys::tierIndex(prefs::readInt(store, keys::Tezina, log()));
+    session.Tezina = tier::index(tier::read(store, log()));
     TrenutniNivo = prefs::readInt(store, keys::TrenutniNivo, log());
     // A flag is only ever switched on here.
     if (store.has(keys::Sabiranje)) Sabiranje = true;

@@ -10,6 +10,7 @@
 #include "foundation/Fonts.hpp"
 #include "foundation/MenuState.hpp"
 #include "foundation/PrefKeys.hpp"
+#include "foundation/PrefRanges.hpp"
 #include "foundation/Session.hpp"
 #include "localization/ArabicShaping.hpp"
 #include "localization/JezikTabela.hpp"
@@ -39,7 +40,7 @@ void HeroesEkranSkripta::loaded() {
         prefs().setInt(keys::Igrac, 1);
         prikaziIzabranog(true);
     } else {
-        prikaziIzabranog(prefs().getInt(keys::Igrac) == 1);
+        prikaziIzabranog(prefs::readInt(prefs(), keys::Igrac, log()) == 1);
     }
 }
 

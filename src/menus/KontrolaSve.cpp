@@ -7,6 +7,7 @@
 #include "foundation/Names.hpp"
 #include "foundation/PrefKeys.hpp"
 #include "foundation/Session.hpp"
+#include "foundation/Tier.hpp"
 
 namespace zb {
 
@@ -68,7 +69,7 @@ Sequence KontrolaSve::UkloniOblake() {
 void KontrolaSve::PrvoPokretanje(PreferenceStore& prefs, bool test) {
     if (prefs.has(keys::PokrenuoIkada)) return;
     prefs.setInt(keys::pokretanje, 1);
-    prefs.setInt(keys::Tezina, 2);
+    tier::write(prefs, tier::kNormal);
     for (int tier = 1; tier <= keys::kTiers; ++tier)
         prefs.setInt(keys::OtkljucanoDo(tier), test ? 30 : 1);
     prefs.setString(keys::Sabiranje, "a");

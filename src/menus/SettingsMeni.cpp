@@ -13,6 +13,7 @@
 #include "foundation/PrefKeys.hpp"
 #include "foundation/PrefRanges.hpp"
 #include "foundation/Session.hpp"
+#include "foundation/Tier.hpp"
 #include "localization/ArabicShaping.hpp"
 
 namespace zb {
@@ -53,7 +54,7 @@ void SettingsMeni::enabled() {
     prikaziJezik(shown >= 0 ? shown : 0);
     if (DisableIkonice[0]) DisableIkonice[0]->setActive(!Session::current().Muzika);
     if (DisableIkonice[1]) DisableIkonice[1]->setActive(!Session::current().Zvuci);
-    int t = prefs::readInt(prefs(), keys::Tezina, log());
+    int t = tier::read(prefs(), log());
     if (t >= 1 && t <= 3) oznaciTezinu(t);
     prikaziDostignute();
     prikaziNapomenu(nullptr);
@@ -133,7 +134,7 @@ void SettingsMeni::PromeniJezik() {
 }
 
 void SettingsMeni::PromeniTezinu(int tezina) {
-    prefs().setInt(keys::Tezina, tezina);
+    tier::write(prefs(), tezina);
     oznaciTezinu(tezina);
 }
 
@@ -177,7 +178,7 @@ void SettingsMeni::prikaziJezik(int shown) {
 
 void SettingsMeni::oznaciTezinu(int tezina) {
     for (int i = 0; i < keys::kTiers; ++i)
-        if (TezinaDugmici[i]) TezinaDugmici[i]->setActive(i == keys::tierIndex(tezina));
+        if (TezinaDugmici[i]) TezinaDugmici[i]->setActive(i == tier::index(tezina));
 }
 
 void SettingsMeni::nazad() {

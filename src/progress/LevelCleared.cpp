@@ -8,6 +8,7 @@
 #include "foundation/PrefRanges.hpp"
 #include "foundation/SceneChange.hpp"
 #include "foundation/Session.hpp"
+#include "foundation/Tier.hpp"
 
 namespace zb {
 
@@ -19,7 +20,7 @@ constexpr double kRazmakZvezda = 0.67;
 void LevelCleared::start() {
     send(names::GameplayKontroler, "UkljuciVinjetu");
     TrenutniNivo = prefs::readInt(prefs(), keys::TrenutniNivo, log());
-    tezina = prefs::readInt(prefs(), keys::Tezina, log());
+    tezina = tier::read(prefs(), log());
     // Kept at once: a child who taps on before the last star has been shown keeps them all.
     ZapamtiNajbolje();
     startSequence(Zvezdice());

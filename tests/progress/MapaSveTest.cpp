@@ -210,7 +210,7 @@ TEST(MapaSve, NoTwoLevelsOverlapAndEveryLevelLiesWithinTheScrollLimits) {
     MapFixture f(1, 1);
     f.show();
     std::vector<Rect> boxes;
-    for (int n = 1; n <= MapaSve::kNivoa; ++n) boxes.push_back(drawnBox(f.level(n), f.mapX()));
+    for (int n = 1; n <= keys::kLevels; ++n) boxes.push_back(drawnBox(f.level(n), f.mapX()));
     for (size_t a = 0; a < boxes.size(); ++a) {
         const Rect& r = boxes[a];
         // The map shows its own x from 0 to 61.43 between the limits; the title and the back
