@@ -24,8 +24,4 @@ GameObject& buildHeroesScreen(World& world, const MenuParts& parts);
 GameObject& buildMathOptionsScreen(World& world, const MenuParts& parts);
 GameObject& buildMapScreen(World& world, const MenuParts& parts);
 
-// A screen still to come: its title, a line saying what will be there, and "BackDugme" to `back`.
-GameObject& buildComingScreen(World& world, const MenuParts& parts, const char* name,
-                              const char* title, const char* line, int back);
-
 }  // namespace zb::scenes
