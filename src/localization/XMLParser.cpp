@@ -42,27 +42,28 @@ void XMLParser::loaded() {
 }
 
 void XMLParser::PromeniJezik() {
-    if (Session::current().jezik == "Engleski") {
+    const std::string& jezik = Session::current().jezik;
+    if (jezik == "Engleski") {
         prikaziJezik(true, popunjeni(), engleskiTekstovi());
         return;
     }
-    fontovi_.dajFont(Session::current().jezik == "Tajlandski", ThaiFont, ThaiMat, ObicanMat);
+    fontovi_.dajFont(jezik == "Tajlandski", ThaiFont, ThaiMat, ObicanMat);
 
-    aset = ucitajInterfejs(world().resources(), log(), Session::current().jezik);
+    aset = ucitajInterfejs(world().resources(), log(), jezik);
     for (size_t s = 0; s < Tekstovi.size() && s < kMapa.size(); ++s)
         postaviTekst(Tekstovi[s], aset[static_cast<size_t>(kMapa[s])]);
     for (size_t i = 0; i < Tekstovi2.size() && i < Tekstovi.size(); ++i)
         postaviTekst(Tekstovi2[i], tekst(Tekstovi[i]));
     popuniKopije(Kopije, Kopije2, KopijePozicija, aset);
-    if (Session::current().jezik == "Arapski") SrediArapski();
+    if (jezik == "Arapski") SrediArapski();
 
-    if (Session::current().jezik == "Vijetnamski")
+    if (jezik == "Vijetnamski")
         SrediVietnamski();
-    else if (Session::current().jezik == "Ruski")
+    else if (jezik == "Ruski")
         SrediRuski();
-    else if (Session::current().jezik == "Grcki")
+    else if (jezik == "Grcki")
         SrediGrcki();
-    else if (Session::current().jezik == "Nemacki")
+    else if (jezik == "Nemacki")
         SrediNemacki();
     else
         VratiVelicinu();
