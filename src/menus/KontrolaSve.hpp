@@ -12,7 +12,7 @@ class PreferenceStore;
 
 // The menu state controller: shows one menu screen at a time and, when the menu scene
 // loads, initialises a fresh installation, counts the launch or brings the player back from
-// the battle. What it keeps across scene loads is process-wide.
+// the battle. What it keeps across scene loads, `pomStanje` and `prviput`, is in the Session.
 class KontrolaSve : public Behaviour {
 public:
     GameObject* Pozadina = nullptr;   // the menu background, hidden on the map

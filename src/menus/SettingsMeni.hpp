@@ -10,7 +10,8 @@ namespace zb {
 struct Label;
 
 // The settings screen: music and sounds, the difficulty tier, the interface language and the
-// privacy page. Its switches are process-wide: every sound-playing behaviour reads them.
+// privacy page. Its switches (`Muzika`, `Zvuci`, `Vibracija`) live in the Session, where every
+// sound-playing behaviour reads them.
 class SettingsMeni : public TouchScreen {
 public:
     // Set with the scene.
