@@ -18,6 +18,7 @@
 #include "equations/GeneratorJednacine.hpp"
 #include "foundation/Names.hpp"
 #include "foundation/PrefKeys.hpp"
+#include "foundation/Tier.hpp"
 
 namespace zb {
 
@@ -148,7 +149,7 @@ std::optional<EquationChoices> parseEquationChoices(const std::vector<std::strin
 }
 
 void storeEquationChoices(PreferenceStore& prefs, const EquationChoices& c) {
-    prefs.setInt(keys::Tezina, c.tier);
+    tier::write(prefs, c.tier);
     prefs.setInt(keys::TrenutniNivo, c.level);
     const std::pair<bool, const char*> operations[] = {{c.add, keys::Sabiranje},
                                                        {c.sub, keys::Oduzimanje},

@@ -13,6 +13,11 @@ int FramePacer::steps(double real) const {
     return std::clamp(due, 1, kStepsPerStillWake);
 }
 
+double FramePacer::untilCap(double real, int cap) {
+    if (cap <= 0) return 0.0;
+    return std::max(0.0, 1.0 / cap - real);
+}
+
 double FramePacer::stepped(int steps, bool drew) {
     still_ = drew ? 0 : std::min(still_ + steps, kStillFramesBeforeSlow);
     return slow() ? kStepsPerStillWake * kStep : kStep;

@@ -19,6 +19,9 @@ public:
     // is due, measured from this wake.
     double stepped(int steps, bool drew);
     bool slow() const { return still_ >= kStillFramesBeforeSlow; }
+    // Seconds a wake that comes `real` seconds after the last one must still wait under a cap
+    // of `cap` frames a second (0 = no cap): input may wake the loop, but never faster.
+    static double untilCap(double real, int cap);
 
 private:
     int still_ = 0;  // steps in a row that drew nothing

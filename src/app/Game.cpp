@@ -357,6 +357,12 @@ int Game::runWindow() {
         if (events.cameBack) comeBack();
         double now = secondsNow();
         if (now < due && !events.input) continue;
+        // The frame-rate target caps the wakes: a burst of input (a trackpad's scroll) waits
+        // for the next slot, its events gathered meanwhile.
+        if (double wait = FramePacer::untilCap(now - last, world_->targetFrameRate()); wait > 0) {
+            due = now + wait;
+            continue;
+        }
         double real = now - last;
         last = now;
         int steps = pacer.steps(real);

@@ -8,6 +8,7 @@
 #include "foundation/Names.hpp"
 #include "foundation/PrefKeys.hpp"
 #include "foundation/PrefRanges.hpp"
+#include "foundation/Session.hpp"
 #include "localization/GovorJezika.hpp"
 
 namespace zb {
@@ -23,7 +24,7 @@ SkriptaZvuci1::SkriptaZvuci1() {
         if (!Session::current().Zvuci) return;
         int skup = skupGovora();
         if (skup < 0)
-            log().warning("no boss voice " + std::to_string(JezikID));
+            log().warning("no boss voice " + std::to_string(Session::current().JezikID));
         else
             play(BossGovor, skup, "boss voice");
     });
@@ -42,7 +43,8 @@ SkriptaZvuci1::SkriptaZvuci1() {
 }
 
 void SkriptaZvuci1::loaded() {
-    if (prefs().has(keys::IDJezik)) JezikID = prefs::readInt(prefs(), keys::IDJezik, log());
+    if (prefs().has(keys::IDJezik))
+        Session::current().JezikID = prefs::readInt(prefs(), keys::IDJezik, log());
     gameObject().markPersistent();
 }
 
@@ -61,7 +63,8 @@ std::vector<AudioSource*>* SkriptaZvuci1::govor(int skup) {
 int SkriptaZvuci1::skupGovora() const {
     int vlastiti = GovorJezika::skup(Session::current().jezik);
     if (vlastiti >= 0) return vlastiti;
-    return JezikID >= 0 && JezikID < kVoiceLanguages ? JezikID : -1;
+    const int glas = Session::current().JezikID;
+    return glas >= 0 && glas < kVoiceLanguages ? glas : -1;
 }
 
 void SkriptaZvuci1::play(std::vector<AudioSource*>& list, int n, const char* what) {

@@ -4,7 +4,6 @@
 #include "engine/AudioSource.hpp"
 #include "engine/Behaviour.hpp"
 #include "engine/ObjectRef.hpp"
-#include "foundation/Session.hpp"
 
 namespace zb {
 
@@ -13,7 +12,6 @@ namespace zb {
 class SkriptaZvuci1 : public Behaviour {
 public:
     static constexpr int kVoiceLanguages = 14;  // voice numbers, as stored under "IDJezik"
-    static inline int& JezikID = Session::current().JezikID;  // the voice language, 0 to 13
 
     std::vector<GameObject*> PozGame;
     // Voice clips by voice language, in the order of the voice numbers.

@@ -11,11 +11,12 @@
 #include "engine/Random.hpp"
 #include "engine/Resources.hpp"
 #include "engine/World.hpp"
-#include "equations/GeneratorJednacine.hpp"
+#include "foundation/Levels.hpp"
 #include "foundation/Names.hpp"
 #include "foundation/PrefKeys.hpp"
 #include "foundation/PrefRanges.hpp"
-#include "progress/LevelCleared.hpp"
+#include "foundation/Session.hpp"
+#include "foundation/Tier.hpp"
 
 namespace zb {
 
@@ -66,7 +67,7 @@ const Podesavanje kPodesavanja[] = {
 };
 
 const Podesavanje& podesavanje(int tezina) {
-    return tezina == 1 || tezina == 2 ? kPodesavanja[keys::tierIndex(tezina)] : kPodesavanja[2];
+    return tezina == 1 || tezina == 2 ? kPodesavanja[tier::index(tezina)] : kPodesavanja[2];
 }
 
 void setWorldX(GameObject& o, float x) {
@@ -96,17 +97,17 @@ std::string EnemiesSkripta::FormatSeconds(double e) {
 }
 
 void EnemiesSkripta::start() {
-    bool decko = prefs().getInt(keys::Igrac) == 1;
+    bool decko = prefs::readInt(prefs(), keys::Igrac, log()) == 1;
     if (Decko) Decko->setActive(decko);
     if (Devojka) Devojka->setActive(!decko);
     if (Progress) MrdajProgresKa = Progress->localPosition;
 
-    tezina = prefs::readInt(prefs(), keys::Tezina, log());
-    Nivo = prefs().has(keys::TrenutniNivo) ? prefs::readInt(prefs(), keys::TrenutniNivo, log()) - 1 : 0;
+    tezina = tier::read(prefs(), log());
+    int level =
+        prefs().has(keys::TrenutniNivo) ? prefs::readInt(prefs(), keys::TrenutniNivo, log()) : 1;
     // The tables hold levels 1 to 60 (the map offers no others); anything else plays as the
-    // nearest of them rather than reading past a table.
-    if (Nivo < 0) Nivo = 0;
-    if (Nivo > 59) Nivo = 59;
+    // nearest of them rather than reading past a table. `Nivo` counts from 0.
+    Nivo = levels::clamp(level) - 1;
 
     if (PozadinaMat) {
         int slika = Nivo / 10 < 5 ? Nivo / 10 : 5;
@@ -220,7 +221,7 @@ void EnemiesSkripta::frame() {
 
     // Once the hero is down the shot waits with the enemies: an answer given just before the
     // loss lands only if the hero gets up again, so nothing changes the stars behind the loss.
-    if (LetiMetak && !GeneratorJednacine::Pauza && !GeneratorJednacine::PrivremenoMrtav && Metak) {
+    if (LetiMetak && !Session::current().Pauza && !Session::current().PrivremenoMrtav && Metak) {
         Metak->setPosition(moveTowards(Metak->position(), LetiKa, kKorakMetka));
         GameObject* meta = Drugi.get();
         // A target that is gone by now ends the flight.
@@ -233,7 +234,7 @@ void EnemiesSkripta::frame() {
     }
 
     double now = time();
-    if (NaVreme && !GeneratorJednacine::Pauza && !GeneratorJednacine::PrivremenoMrtav &&
+    if (NaVreme && !Session::current().Pauza && !Session::current().PrivremenoMrtav &&
         now - VremePoziva > 0.01) {
         VremePoziva = now;
         TrenutnoVreme = VremePocetnoCount - (now - PocetnoVreme - VremeUPauzi);
@@ -343,7 +344,7 @@ void EnemiesSkripta::PobedioSi() {
 
 Sequence EnemiesSkripta::Proslava() {
     co_await wait(1.0);
-    send(names::HolderZvuci, "PustiPresao", LevelCleared::brojZvezdica);
+    send(names::HolderZvuci, "PustiPresao", Session::current().brojZvezdica);
     GameObject* junak = Decko && Decko->activeInHierarchy() ? Decko : Devojka;
     if (junak && junak->animator()) junak->animator()->setTrigger("AktivirajPobedu");
     send(names::GameplayKontroler, "Pobedio");
@@ -352,7 +353,7 @@ Sequence EnemiesSkripta::Proslava() {
 void EnemiesSkripta::IzgubioSi() {
     if (mrtav || presao) return;
     mrtav = true;
-    GeneratorJednacine::PrivremenoMrtav = true;
+    Session::current().PrivremenoMrtav = true;
     VremePocetakPauze = time();
     send(names::GameplayKontroler, "UkljuciVinjetu");
     send(names::HolderZvuci, sounds::PustiZvukDugme, kZvukPoraza);
@@ -366,7 +367,7 @@ void EnemiesSkripta::Ozivi() {
     VremeUPauzi += time() - VremePocetakPauze;
     PomeriNazad();
     Kreni();
-    GeneratorJednacine::PrivremenoMrtav = false;
+    Session::current().PrivremenoMrtav = false;
     mrtav = false;
     if (gameObject().children().empty()) PobedioSi();
 }

@@ -7,7 +7,7 @@
 #include "engine/Material.hpp"
 #include "engine/Math.hpp"
 #include "engine/ObjectRef.hpp"
-#include "foundation/Session.hpp"
+#include "foundation/Levels.hpp"
 #include "foundation/WaveCalls.hpp"
 
 namespace zb {
@@ -62,15 +62,14 @@ public:
     double VremePocetnoCount = 0.0;
     double VremePoziva = 0.0;
 
-    static inline bool& IzMape = Session::current().IzMape;
-
     // Enemies per level (entry i for level i+1) and seconds of the timed levels 3, 7, 13, ...
     static const std::array<int, 66> BrojNeprijateljaEasy, BrojNeprijateljaMedium,
         BrojNeprijateljaHard;
     static const std::array<int, 12> VremeEasy, VremeMedium, VremeHard;
 
-    static bool jeNaVreme(int nivo) { return (nivo + 1) % 10 == 3 || (nivo + 1) % 10 == 7; }
-    static bool jeBoss(int nivo) { return (nivo + 1) % 5 == 0; }
+    // `nivo` counts from 0, as `Nivo` does.
+    static bool jeNaVreme(int nivo) { return levels::isTimed(nivo + 1); }
+    static bool jeBoss(int nivo) { return levels::isBoss(nivo + 1); }
     static int indeksNaVreme(int nivo);
     // Minutes, seconds and hundredths: 75.5 s is "01:15:50".
     static std::string FormatSeconds(double e);

@@ -7,6 +7,7 @@
 #include "foundation/Names.hpp"
 #include "foundation/PrefKeys.hpp"
 #include "foundation/PrefRanges.hpp"
+#include "foundation/Tier.hpp"
 
 namespace zb {
 
@@ -28,7 +29,7 @@ GamePlayKontroler::GamePlayKontroler() {
 
 void GamePlayKontroler::start() {
     send(names::HolderZvuci, "PotraziPozadinsku2");
-    tezina = prefs::readInt(prefs(), keys::Tezina, log());
+    tezina = tier::read(prefs(), log());
     TrenutniNivo = prefs::readInt(prefs(), keys::TrenutniNivo, log());
     OtkljucanoDo = prefs::readInt(prefs(), keys::OtkljucanoDo(tezina), log());
     if (Neprijatelji) Neprijatelji->setActive(true);

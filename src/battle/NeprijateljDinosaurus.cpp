@@ -1,7 +1,7 @@
 #include "battle/NeprijateljDinosaurus.hpp"
 
 #include "engine/GameObject.hpp"
-#include "menus/SettingsMeni.hpp"
+#include "foundation/Session.hpp"
 
 namespace zb {
 
@@ -10,7 +10,7 @@ namespace {
 constexpr float kKorakZvuka = 25.0f;  // footsteps are heard only left of this x
 
 void pusti(AudioSource* source) {
-    if (source && SettingsMeni::Zvuci) source->play();
+    if (source && Session::current().Zvuci) source->play();
 }
 
 }  // namespace

@@ -5,10 +5,9 @@
 #include "engine/Label.hpp"
 #include "engine/PreferenceStore.hpp"
 #include "engine/World.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "foundation/Names.hpp"
 #include "foundation/PrefKeys.hpp"
-#include "menus/SettingsMeni.hpp"
+#include "foundation/Session.hpp"
 
 namespace zb {
 
@@ -20,8 +19,8 @@ PauzaEkranSkripta::PauzaEkranSkripta() {
 
 void PauzaEkranSkripta::enabled() {
     send(names::GameplayKontroler, "UkljuciVinjetu");
-    if (MuzikaOffIcon) MuzikaOffIcon->setActive(!SettingsMeni::Muzika);
-    if (ZvuciOffIcon) ZvuciOffIcon->setActive(!SettingsMeni::Zvuci);
+    if (MuzikaOffIcon) MuzikaOffIcon->setActive(!Session::current().Muzika);
+    if (ZvuciOffIcon) ZvuciOffIcon->setActive(!Session::current().Zvuci);
     prikaziSat();
     brzine_.clear();
     for (Animator* a : MirujuUPauzi) {
@@ -71,22 +70,22 @@ void PauzaEkranSkripta::buttonReleased(const std::string& name) {
 }
 
 void PauzaEkranSkripta::Nastavi() {
-    GeneratorJednacine::Pauza = false;
+    Session::current().Pauza = false;
     send(names::GeneratorJednacine, "NastaviIzPauze");
     gameObject().setActive(false);
 }
 
 void PauzaEkranSkripta::PromeniMuziku() {
-    SettingsMeni::Muzika = !SettingsMeni::Muzika;
-    if (MuzikaOffIcon) MuzikaOffIcon->setActive(!SettingsMeni::Muzika);
-    prefs().setString(keys::Muzika, SettingsMeni::Muzika ? keys::On : keys::Off);
-    send(names::HolderZvuci, "TooglePozadinska", SettingsMeni::Muzika);
+    Session::current().Muzika = !Session::current().Muzika;
+    if (MuzikaOffIcon) MuzikaOffIcon->setActive(!Session::current().Muzika);
+    prefs().setString(keys::Muzika, Session::current().Muzika ? keys::On : keys::Off);
+    send(names::HolderZvuci, "TooglePozadinska", Session::current().Muzika);
 }
 
 void PauzaEkranSkripta::PromeniZvuke() {
-    SettingsMeni::Zvuci = !SettingsMeni::Zvuci;
-    if (ZvuciOffIcon) ZvuciOffIcon->setActive(!SettingsMeni::Zvuci);
-    prefs().setString(keys::Zvuci, SettingsMeni::Zvuci ? keys::On : keys::Off);
+    Session::current().Zvuci = !Session::current().Zvuci;
+    if (ZvuciOffIcon) ZvuciOffIcon->setActive(!Session::current().Zvuci);
+    prefs().setString(keys::Zvuci, Session::current().Zvuci ? keys::On : keys::Off);
 }
 
 }  // namespace zb

@@ -3,8 +3,8 @@
 #include "engine/NumberText.hpp"
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "equations/SharedDraws.hpp"
+#include "foundation/Session.hpp"
 
 namespace zb {
 
@@ -16,7 +16,7 @@ void DecimalniOduzimanje::GenerishiOduzimanje() {
 }
 
 void DecimalniOduzimanje::OduzimanjeNivo1() {
-    switch (equations::decimalTier(GeneratorJednacine::Tezina)) {
+    switch (equations::decimalTier(Session::current().Tezina)) {
         case 0: {
             int m = random().range(4, 11);
             Umanjenik = static_cast<float>(m);

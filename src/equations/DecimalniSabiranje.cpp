@@ -5,8 +5,8 @@
 #include "engine/NumberText.hpp"
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "equations/SharedDraws.hpp"
+#include "foundation/Session.hpp"
 
 namespace zb {
 
@@ -25,7 +25,7 @@ float hundredths(int n) {
 }  // namespace
 
 void DecimalniSabiranje::GenerishiDecimalniSabiranje() {
-    switch (equations::decimalTier(GeneratorJednacine::Tezina)) {
+    switch (equations::decimalTier(Session::current().Tezina)) {
         case 0:
             easy();
             break;

@@ -33,6 +33,8 @@
 #include "equations/UporedjivanjeSabiranje.hpp"
 #include "foundation/PrefKeys.hpp"
 #include "foundation/PrefRanges.hpp"
+#include "foundation/Session.hpp"
+#include "foundation/Tier.hpp"
 
 namespace zb {
 
@@ -125,7 +127,7 @@ GeneratorJednacine::GeneratorJednacine() {
     on("PocelaKraljica", [] {});
     on("SpustiDole", [this] { PodesiGore(false); });
     on("PobedioSi", [this] {
-        Pauza = true;
+        Session::current().Pauza = true;
         startSequence(Pobeda());
     });
     on("NastaviIzPauze", [this] { NastaviIzPauze(); });
@@ -143,12 +145,13 @@ void GeneratorJednacine::loaded() {
         LegacyAnimation* clips = dugme ? dugme->animation() : nullptr;
         if (auto* clip = clips ? clips->state(kTacanOdgovor) : nullptr) clip->layer = 2;
     }
-    Pauza = false;
-    PrivremenoMrtav = false;
+    Session& session = Session::current();
+    session.Pauza = false;
+    session.PrivremenoMrtav = false;
     DostupneOperacije = {};
 
     PreferenceStore& store = prefs();
-    Tezina = keys::tierIndex(prefs::readInt(store, keys::Tezina, log()));
+    session.Tezina = tier::index(tier::read(store, log()));
     TrenutniNivo = prefs::readInt(store, keys::TrenutniNivo, log());
     // A flag is only ever switched on here.
     if (store.has(keys::Sabiranje)) Sabiranje = true;
@@ -156,18 +159,18 @@ void GeneratorJednacine::loaded() {
     if (store.has(keys::Mnozenje)) Mnozenje = true;
     if (store.has(keys::Deljenje)) Deljenje = true;
 
-    TezinaSabiranje = prefs::readInt(store, keys::SabiranjeOpcija, log());
-    if (TezinaSabiranje == kDecimalOption && Sabiranje) {
+    session.TezinaSabiranje = prefs::readInt(store, keys::SabiranjeOpcija, log());
+    if (session.TezinaSabiranje == kDecimalOption && Sabiranje) {
         Decimalni = true;
-        TezinaSabiranje = 0;
+        session.TezinaSabiranje = 0;
     }
-    TezinaOduzimanje = prefs::readInt(store, keys::OduzimanjeOpcija, log());
-    if (TezinaOduzimanje == kDecimalOption && Oduzimanje) {
+    session.TezinaOduzimanje = prefs::readInt(store, keys::OduzimanjeOpcija, log());
+    if (session.TezinaOduzimanje == kDecimalOption && Oduzimanje) {
         DecimalniOduzimanje = true;
-        TezinaOduzimanje = 0;
+        session.TezinaOduzimanje = 0;
     }
-    TezinaMnozenje = prefs::readInt(store, keys::MnozenjeOpcija, log());
-    TezinaDeljenje = prefs::readInt(store, keys::DeljenjeOpcija, log());
+    session.TezinaMnozenje = prefs::readInt(store, keys::MnozenjeOpcija, log());
+    session.TezinaDeljenje = prefs::readInt(store, keys::DeljenjeOpcija, log());
 
     PodesiJednacinu();
 }
@@ -200,7 +203,7 @@ void GeneratorJednacine::GenerishiJednacinu() {
         const int x = random().range(0, 100);
         if (L <= 14) {
             Umetni = x < 40;
-        } else if (Tezina == 0 || L <= 20) {
+        } else if (Session::current().Tezina == 0 || L <= 20) {
             Umetni = x < 20;
             Inverzno = x >= 20 && x < 40;
         } else {
@@ -234,7 +237,8 @@ GeneratorJednacine::Varijanta GeneratorJednacine::IzaberiVarijantu(int operation
             return Varijanta::TriDela;
         return Varijanta::Umetnuto;
     }
-    if (operation == kSabiranje && Oduzimanje && TrenutniNivo >= 15 && Tezina >= 1 && VratiRandom())
+    if (operation == kSabiranje && Oduzimanje && TrenutniNivo >= 15 &&
+        Session::current().Tezina >= 1 && VratiRandom())
         return Varijanta::Kombinacija;
     return Varijanta::Obicno;
 }

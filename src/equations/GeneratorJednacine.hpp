@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Session.hpp"
 #include "foundation/TouchScreen.hpp"
 #include "foundation/WaveCalls.hpp"
 
@@ -60,9 +59,7 @@ public:
     bool PromashioTrenutni = false;
     bool prikazaoDrugu = false;
     WaveCalls* Neprijatelji = nullptr;  // the wave controller
-    static inline bool& Pauza = Session::current().Pauza;
     GameObject* PauzaEkran = nullptr;
-    static inline bool& PrivremenoMrtav = Session::current().PrivremenoMrtav;
     GameObject* LikAnim = nullptr;  // the boy and the girl; their controllers take "GirlShoot"
     GameObject* Lik2Anim = nullptr;
     std::vector<TouchTarget*> Dugmici;
@@ -106,13 +103,6 @@ public:
     bool Inverzno = false;       // variant of the question on show: inverse
     bool Uporedjivanje = false;  // ... comparison
     bool Umetni = false;         // ... missing term
-
-    // Read by every generator; set at each battle start.
-    static inline int& Tezina = Session::current().Tezina;  // 0 Easy, 1 Normal, 2 Hard
-    static inline int& TezinaSabiranje = Session::current().TezinaSabiranje;
-    static inline int& TezinaOduzimanje = Session::current().TezinaOduzimanje;
-    static inline int& TezinaMnozenje = Session::current().TezinaMnozenje;
-    static inline int& TezinaDeljenje = Session::current().TezinaDeljenje;
 
     bool Pogodio = true;
     std::array<std::string, 4> DostupneOperacije;  // sequence names of the enabled operations

@@ -14,6 +14,7 @@
 #include "foundation/Names.hpp"
 #include "foundation/PrefKeys.hpp"
 #include "foundation/PrefRanges.hpp"
+#include "foundation/Session.hpp"
 #include "localization/JezikZapis.hpp"
 
 namespace zb {
@@ -65,11 +66,11 @@ void GeneratorJednacine::PrikaziRezultat(const std::string& tacan, const std::st
 Sequence GeneratorJednacine::PodigniMatematiku(bool pogodio) {
     co_await wait(pogodio ? 0.1 : 0.3);
     UkljuciDugmice(true);
-    if (!Presao && !PrivremenoMrtav) PodesiGore(true);
+    if (!Presao && !Session::current().PrivremenoMrtav) PodesiGore(true);
 }
 
 void GeneratorJednacine::frame() {
-    if (Pauza || PrivremenoMrtav) return;
+    if (Session::current().Pauza || Session::current().PrivremenoMrtav) return;
     Input& input = world().input();
     bool pauzaOtvorena = PauzaEkran && PauzaEkran->activeInHierarchy();
     if (input.backReleased && !pauzaOtvorena && !Presao) {
@@ -92,7 +93,8 @@ void GeneratorJednacine::buttonReleased(const std::string& name) {
 
 void GeneratorJednacine::applicationPaused(bool paused) {
     if (!paused) return;  // coming back leaves the pause screen up until the player resumes
-    if ((PauzaEkran && PauzaEkran->activeInHierarchy()) || PrivremenoMrtav || Pauza || Presao)
+    const Session& s = Session::current();
+    if ((PauzaEkran && PauzaEkran->activeInHierarchy()) || s.PrivremenoMrtav || s.Pauza || Presao)
         return;
     PauzirajBitku();
     PodesiGore(false);
@@ -103,7 +105,7 @@ void GeneratorJednacine::PauzirajBitku() {
         Neprijatelji->Stani();
         Neprijatelji->PoceoPauzu();
     }
-    Pauza = true;
+    Session::current().Pauza = true;
     if (PauzaEkran) PauzaEkran->setActive(true);
 }
 
@@ -174,8 +176,8 @@ void GeneratorJednacine::PromashioJe() {
     if (!NaVreme) return;
     // Timed levels: Easy loses the third star at the 2nd miss and the second at the 4th,
     // Normal and Hard at the 1st and the 3rd. The first star stays.
-    const int bezTrece = Tezina == 0 ? 2 : 1;
-    const int bezDruge = Tezina == 0 ? 4 : 3;
+    const int bezTrece = Session::current().Tezina == 0 ? 2 : 1;
+    const int bezDruge = Session::current().Tezina == 0 ? 4 : 3;
     if (BrojPromashaja == bezTrece) {
         brojZvezdica() = 2;
         PokaziZvezdu(3, false);
@@ -194,17 +196,18 @@ Sequence GeneratorJednacine::SpustiMatematiku() {
 }
 
 int GeneratorJednacine::PozicijaStatistike() const {
+    const Session& s = Session::current();
     switch (pomOperation) {
         case 0:
             if (Decimalni) return 4;
-            return TezinaSabiranje >= 0 && TezinaSabiranje <= 3 ? TezinaSabiranje : -1;
+            return s.TezinaSabiranje >= 0 && s.TezinaSabiranje <= 3 ? s.TezinaSabiranje : -1;
         case 1:
             if (DecimalniOduzimanje) return 9;
-            return TezinaOduzimanje >= 0 && TezinaOduzimanje <= 3 ? 5 + TezinaOduzimanje : -1;
+            return s.TezinaOduzimanje >= 0 && s.TezinaOduzimanje <= 3 ? 5 + s.TezinaOduzimanje : -1;
         case 2:
-            return TezinaMnozenje >= 0 && TezinaMnozenje <= 2 ? 10 + TezinaMnozenje : -1;
+            return s.TezinaMnozenje >= 0 && s.TezinaMnozenje <= 2 ? 10 + s.TezinaMnozenje : -1;
         case 3:
-            return TezinaDeljenje >= 0 && TezinaDeljenje <= 2 ? 13 + TezinaDeljenje : -1;
+            return s.TezinaDeljenje >= 0 && s.TezinaDeljenje <= 2 ? 13 + s.TezinaDeljenje : -1;
         default:
             return -1;
     }
@@ -234,7 +237,7 @@ void GeneratorJednacine::UkljuciNavreme() {
 }
 
 void GeneratorJednacine::JedanOstao() {
-    bool malo = Tezina == 0 ? BrojPromashaja <= 1 : BrojPromashaja == 0;
+    bool malo = Session::current().Tezina == 0 ? BrojPromashaja <= 1 : BrojPromashaja == 0;
     if (!malo) return;
     DodeliZvezde(2);
     prikazaoDrugu = true;
@@ -242,7 +245,7 @@ void GeneratorJednacine::JedanOstao() {
 
 void GeneratorJednacine::SviPobijeni() {
     // Easy forgives one miss more than Normal and Hard.
-    int promasaji = Tezina == 0 ? BrojPromashaja - 1 : BrojPromashaja;
+    int promasaji = Session::current().Tezina == 0 ? BrojPromashaja - 1 : BrojPromashaja;
     if (promasaji <= 0)
         DodeliZvezde(3);
     else if (promasaji == 1)

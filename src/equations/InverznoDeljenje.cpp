@@ -3,16 +3,16 @@
 #include "engine/NumberText.hpp"
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
+#include "foundation/Session.hpp"
 
 namespace zb {
 
 using equations::plusMinus;
 
 void InverznoDeljenje::GenerishiDeljenje() {
-    equations::runLevelStep(equations::multiplicationStep(GeneratorJednacine::TezinaDeljenje),
+    equations::runLevelStep(equations::multiplicationStep(Session::current().TezinaDeljenje),
                             *this, &InverznoDeljenje::DeljenjeNivo1,
                             &InverznoDeljenje::DeljenjeNivo2, &InverznoDeljenje::DeljenjeNivo3);
     PosaljiRezultat();

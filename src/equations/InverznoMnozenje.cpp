@@ -3,16 +3,16 @@
 #include "engine/NumberText.hpp"
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
+#include "foundation/Session.hpp"
 
 namespace zb {
 
 using equations::plusMinus;
 
 void InverznoMnozenje::GenerishiMnozenje() {
-    equations::runLevelStep(equations::multiplicationStep(GeneratorJednacine::TezinaMnozenje),
+    equations::runLevelStep(equations::multiplicationStep(Session::current().TezinaMnozenje),
                             *this, &InverznoMnozenje::MnozenjeNivo1,
                             &InverznoMnozenje::MnozenjeNivo2, &InverznoMnozenje::MnozenjeNivo3);
     PosaljiRezultat();

@@ -3,9 +3,9 @@
 #include "engine/NumberText.hpp"
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
+#include "foundation/Session.hpp"
 
 namespace zb {
 
@@ -13,7 +13,7 @@ using equations::plusMinus;
 
 void InverznoOduzimanje::GenerishiOduzimanje() {
     equations::runLevelStep(
-        equations::additionStep(GeneratorJednacine::TezinaOduzimanje), *this,
+        equations::additionStep(Session::current().TezinaOduzimanje), *this,
         &InverznoOduzimanje::OduzimanjeNivo1, &InverznoOduzimanje::OduzimanjeNivo2,
         &InverznoOduzimanje::OduzimanjeNivo3, &InverznoOduzimanje::OduzimanjeNivo4);
     PosaljiRezultat();

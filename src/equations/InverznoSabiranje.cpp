@@ -3,9 +3,9 @@
 #include "engine/NumberText.hpp"
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
+#include "foundation/Session.hpp"
 
 namespace zb {
 
@@ -16,7 +16,7 @@ constexpr const char* kPlus = " + ";
 }
 
 void InverznoSabiranje::GenerishiSabiranje() {
-    equations::runLevelStep(equations::additionStep(GeneratorJednacine::TezinaSabiranje), *this,
+    equations::runLevelStep(equations::additionStep(Session::current().TezinaSabiranje), *this,
                             &InverznoSabiranje::SabiranjeNivo1, &InverznoSabiranje::SabiranjeNivo2,
                             &InverznoSabiranje::SabiranjeNivo3, &InverznoSabiranje::SabiranjeNivo4);
     PosaljiRezultat();

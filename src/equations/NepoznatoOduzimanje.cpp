@@ -3,15 +3,15 @@
 #include "engine/NumberText.hpp"
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
+#include "foundation/Session.hpp"
 
 namespace zb {
 
 void NepoznatoOduzimanje::GenerishiOduzimanje() {
     equations::runLevelStep(
-        equations::additionStep(GeneratorJednacine::TezinaOduzimanje), *this,
+        equations::additionStep(Session::current().TezinaOduzimanje), *this,
         &NepoznatoOduzimanje::OduzimanjeNivo1, &NepoznatoOduzimanje::OduzimanjeNivo2,
         &NepoznatoOduzimanje::OduzimanjeNivo3, &NepoznatoOduzimanje::OduzimanjeNivo4);
     PosaljiRezultat();

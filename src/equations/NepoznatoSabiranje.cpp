@@ -3,9 +3,9 @@
 #include "engine/NumberText.hpp"
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
+#include "foundation/Session.hpp"
 
 namespace zb {
 
@@ -13,7 +13,7 @@ using equations::plusMinus;
 
 void NepoznatoSabiranje::GenerishiSabiranje() {
     equations::runLevelStep(
-        equations::additionStep(GeneratorJednacine::TezinaSabiranje), *this,
+        equations::additionStep(Session::current().TezinaSabiranje), *this,
         &NepoznatoSabiranje::SabiranjeNivo1, &NepoznatoSabiranje::SabiranjeNivo2,
         &NepoznatoSabiranje::SabiranjeNivo3, &NepoznatoSabiranje::SabiranjeNivo4);
     PosaljiRezultat();

@@ -5,8 +5,8 @@
 #include "engine/NumberText.hpp"
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "equations/SharedDraws.hpp"
+#include "foundation/Session.hpp"
 
 namespace zb {
 
@@ -14,7 +14,7 @@ using equations::plusMinus;
 
 void ObicnoSabOdu::GenerishiSabiranje() {
     // The mixed question is as hard as the easier of its two operations.
-    int m = std::min(GeneratorJednacine::TezinaSabiranje, GeneratorJednacine::TezinaOduzimanje);
+    int m = std::min(Session::current().TezinaSabiranje, Session::current().TezinaOduzimanje);
     switch (equations::additionStep(m)) {
         case 1:
             SabiranjeNivo1();

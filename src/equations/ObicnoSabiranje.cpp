@@ -3,16 +3,16 @@
 #include "engine/NumberText.hpp"
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
+#include "foundation/Session.hpp"
 
 namespace zb {
 
 using equations::plusMinus;
 
 void ObicnoSabiranje::GenerishiSabiranje() {
-    equations::runLevelStep(equations::additionStep(GeneratorJednacine::TezinaSabiranje), *this,
+    equations::runLevelStep(equations::additionStep(Session::current().TezinaSabiranje), *this,
                             &ObicnoSabiranje::SabiranjeNivo1, &ObicnoSabiranje::SabiranjeNivo2,
                             &ObicnoSabiranje::SabiranjeNivo3, &ObicnoSabiranje::SabiranjeNivo4);
     PosaljiRezultat();

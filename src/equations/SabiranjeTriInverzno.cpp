@@ -3,9 +3,9 @@
 #include "engine/NumberText.hpp"
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
+#include "foundation/Session.hpp"
 
 namespace zb {
 
@@ -13,7 +13,7 @@ using equations::plusMinus;
 
 void SabiranjeTriInverzno::GenerishiSabiranje() {
     equations::runLevelStep(
-        equations::additionStep(GeneratorJednacine::TezinaSabiranje), *this,
+        equations::additionStep(Session::current().TezinaSabiranje), *this,
         &SabiranjeTriInverzno::SabiranjeNivo1, &SabiranjeTriInverzno::SabiranjeNivo2,
         &SabiranjeTriInverzno::SabiranjeNivo3, &SabiranjeTriInverzno::SabiranjeNivo4);
     PosaljiRezultat();

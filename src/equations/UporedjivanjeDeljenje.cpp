@@ -3,16 +3,16 @@
 #include "engine/NumberText.hpp"
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
+#include "foundation/Session.hpp"
 
 namespace zb {
 
 using equations::plusMinus;
 
 void UporedjivanjeDeljenje::GenerishiDeljenje() {
-    equations::runLevelStep(equations::multiplicationStep(GeneratorJednacine::TezinaDeljenje),
+    equations::runLevelStep(equations::multiplicationStep(Session::current().TezinaDeljenje),
                             *this, &UporedjivanjeDeljenje::DeljenjeNivo1,
                             &UporedjivanjeDeljenje::DeljenjeNivo2,
                             &UporedjivanjeDeljenje::DeljenjeNivo3);

@@ -3,14 +3,14 @@
 #include "engine/NumberText.hpp"
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
+#include "foundation/Session.hpp"
 
 namespace zb {
 
 void UporedjivanjeMnozenje::GenerishiMnozenje() {
-    equations::runLevelStep(equations::multiplicationStep(GeneratorJednacine::TezinaMnozenje),
+    equations::runLevelStep(equations::multiplicationStep(Session::current().TezinaMnozenje),
                             *this, &UporedjivanjeMnozenje::MnozenjeNivo1,
                             &UporedjivanjeMnozenje::MnozenjeNivo2,
                             &UporedjivanjeMnozenje::MnozenjeNivo3);

@@ -3,9 +3,9 @@
 #include "engine/NumberText.hpp"
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
+#include "foundation/Session.hpp"
 
 namespace zb {
 
@@ -29,7 +29,7 @@ int upperLimit(int tezina) {
 
 void UporedjivanjeOduzimanje::GenerishiOduzimanje() {
     equations::runLevelStep(
-        equations::additionStep(GeneratorJednacine::TezinaOduzimanje), *this,
+        equations::additionStep(Session::current().TezinaOduzimanje), *this,
         &UporedjivanjeOduzimanje::OduzimanjeNivo1, &UporedjivanjeOduzimanje::OduzimanjeNivo2,
         &UporedjivanjeOduzimanje::OduzimanjeNivo3, &UporedjivanjeOduzimanje::OduzimanjeNivo4);
     PosaljiRezultat();

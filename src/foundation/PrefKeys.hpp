@@ -32,12 +32,7 @@ inline constexpr const char* VremeKadUsao = "VremeKadUsao";
 inline constexpr const char* On = "a";
 inline constexpr const char* Off = "b";
 
-inline constexpr int kTiers = 3;
-// The tier is stored as 1 Easy, 2 Normal, 3 Hard; the battle's class-wide `Tezina` counts from 0.
-// The one change between the two.
-constexpr int tierIndex(int storedTier) {
-    return storedTier - 1;
-}
+inline constexpr int kTiers = 3;  // stored 1 to 3: foundation/Tier.hpp
 inline constexpr int kLevels = 60;
 inline constexpr int kPracticeSlots = 16;
 

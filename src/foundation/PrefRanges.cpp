@@ -6,6 +6,7 @@
 #include "engine/Log.hpp"
 #include "engine/PreferenceStore.hpp"
 #include "foundation/PrefKeys.hpp"
+#include "foundation/Tier.hpp"
 
 namespace zb::prefs {
 
@@ -16,7 +17,7 @@ const std::map<std::string, Range>& table() {
         std::map<std::string, Range> t = {
             // Fallbacks are the values the first launch writes, so a battle never sees a tier
             // or a level that has no tables.
-            {keys::Tezina, {1, keys::kTiers, 2}},
+            {keys::Tezina, {tier::kEasy, tier::kHard, tier::kNormal}},
             {keys::TrenutniNivo, {1, keys::kLevels, 1}},
             {keys::SabiranjeOpcija, {0, 4, 0}},
             {keys::OduzimanjeOpcija, {0, 4, 0}},

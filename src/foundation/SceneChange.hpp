@@ -1,6 +1,8 @@
 #pragma once
 #include <optional>
 
+#include "foundation/MenuState.hpp"
+
 namespace zb {
 
 class GameObject;
@@ -12,6 +14,7 @@ bool leavingThroughClouds(const GameObject* oblaci);
 // the intermediate scene loads `scene`; a second call while they close does nothing.
 // `menuState`, when given, is the menu state shown when the menu is entered next; without it
 // the last one stored in this process stays.
-void leaveThroughClouds(GameObject* oblaci, int scene, std::optional<int> menuState = std::nullopt);
+void leaveThroughClouds(GameObject* oblaci, int scene,
+                        std::optional<MenuState> menuState = std::nullopt);
 
 }  // namespace zb

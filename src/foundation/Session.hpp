@@ -2,14 +2,17 @@
 #include <string>
 #include <vector>
 
+#include "foundation/MenuState.hpp"
+
 namespace zb {
 
-// The values that live as long as the process: a scene load never resets them. The behaviours
-// that own them in the design keep their names as references into this one object.
+// The values that live as long as the process: a scene load never resets them. Each keeps the
+// name it has in the behaviour that owns it (noted beside each group); readers, the owners
+// too, reach them here.
 struct Session {
     // Scene flow (UcitajSta, KontrolaSve).
     int UcitajNivo = 2;   // the scene the intermediate scene loads next: 1 menu, 2 battle
-    int pomStanje = 5;    // the menu state shown when the menu is next entered from the battle
+    int pomStanje = menu::number(MenuState::Map);  // the menu state on return from the battle
     bool prviput = true;  // the menu scene has not been shown yet in this process
 
     // The battle (GeneratorJednacine, EnemiesSkripta, LevelCleared).

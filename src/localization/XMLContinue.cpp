@@ -3,9 +3,9 @@
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/World.hpp"
+#include "foundation/Session.hpp"
 #include "localization/ArabicShaping.hpp"
 #include "localization/Vezivanje.hpp"
-#include "localization/XMLParser.hpp"
 
 namespace zb {
 
@@ -19,7 +19,7 @@ void XMLContinue::loaded() {
 }
 
 void XMLContinue::PromeniJezik() {
-    const std::string& jezik = XMLParser::jezik;
+    const std::string& jezik = Session::current().jezik;
     if (jezik == "Engleski") {
         prikaziJezik(true, popunjeni(), engleskiTekstovi());
         return;

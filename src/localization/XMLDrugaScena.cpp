@@ -3,10 +3,10 @@
 #include "engine/GameObject.hpp"
 #include "engine/Log.hpp"
 #include "engine/World.hpp"
+#include "foundation/Session.hpp"
 #include "localization/ArabicShaping.hpp"
 #include "localization/EngleskiInterfejs.hpp"
 #include "localization/Vezivanje.hpp"
-#include "localization/XMLParser.hpp"
 
 namespace zb {
 
@@ -25,7 +25,7 @@ void XMLDrugaScena::loaded() {
 }
 
 void XMLDrugaScena::PromeniJezik() {
-    const std::string& jezik = XMLParser::jezik;
+    const std::string& jezik = Session::current().jezik;
     if (jezik == "Engleski") {
         prikaziJezik(true, popunjeni(), engleskiTekstovi());
         postaviTekst(NivoBroj, engleski(kNivo));

@@ -5,6 +5,7 @@
 #include "engine/PreferenceStore.hpp"
 #include "engine/World.hpp"
 #include "foundation/PrefKeys.hpp"
+#include "foundation/Session.hpp"
 #include "localization/ArabicShaping.hpp"
 #include "localization/JezikTabela.hpp"
 #include "localization/Vezivanje.hpp"
@@ -24,6 +25,7 @@ void XMLParser::loaded() {
     velicine = vezivanje::velicine(Tekstovi);
     fontovi_.zapamti(popunjeni());
     velicineKopija_ = vezivanje::velicine(Kopije);
+    std::string& jezik = Session::current().jezik;
     if (prefs().has(keys::jezik)) {
         jezik = prefs().getString(keys::jezik);
         // A name outside the table would end up in file paths; the game starts in English.
@@ -40,6 +42,7 @@ void XMLParser::loaded() {
 }
 
 void XMLParser::PromeniJezik() {
+    const std::string& jezik = Session::current().jezik;
     if (jezik == "Engleski") {
         prikaziJezik(true, popunjeni(), engleskiTekstovi());
         return;

@@ -6,7 +6,6 @@
 #include "engine/Behaviour.hpp"
 #include "engine/Material.hpp"
 #include "foundation/Fonts.hpp"
-#include "foundation/Session.hpp"
 #include "localization/Vezivanje.hpp"
 
 namespace zb {
@@ -18,9 +17,6 @@ class GameObject;
 // the battle's binders and the description files follow it.
 class XMLParser : public Behaviour {
 public:
-    static inline std::string& jezik =
-        Session::current().jezik;  // internal name of the current language
-
     static constexpr int kSlotovi = 42;
     // The position each slot shows.
     static constexpr std::array<int, kSlotovi> kMapa = {

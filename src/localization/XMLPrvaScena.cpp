@@ -7,10 +7,10 @@
 #include "engine/TouchTarget.hpp"
 #include "engine/World.hpp"
 #include "foundation/PrefKeys.hpp"
+#include "foundation/Session.hpp"
 #include "localization/ArabicShaping.hpp"
 #include "localization/JezikTabela.hpp"
 #include "localization/JezikZapis.hpp"
-#include "localization/XMLParser.hpp"
 #include "menus/AgeGateTipke.hpp"
 
 namespace zb {
@@ -28,7 +28,7 @@ void XMLPrvaScena::loaded() {
 }
 
 void XMLPrvaScena::izaberiJezik() {
-    std::string& jezik = XMLParser::jezik;
+    std::string& jezik = Session::current().jezik;
     if (prefs().has(keys::jezik)) {
         // An unknown stored name is the menu's to mend; until then the start speaks English.
         const std::string stored = prefs().getString(keys::jezik);
@@ -45,7 +45,7 @@ void XMLPrvaScena::izaberiJezik() {
 }
 
 void XMLPrvaScena::PromeniJezik() {
-    const std::string& jezik = XMLParser::jezik;
+    const std::string& jezik = Session::current().jezik;
     PoredajPolja();
     if (jezik == "Engleski") {
         prikaziJezik(true, popunjeni(), engleskiTekstovi());
@@ -66,7 +66,7 @@ void XMLPrvaScena::PromeniJezik() {
 void XMLPrvaScena::PoredajPolja() {
     if (Polja.size() != 3) return;
     using P = JezikZapis::Poredak;
-    const std::string& jezik = XMLParser::jezik;
+    const std::string& jezik = Session::current().jezik;
     std::vector<GameObject*> red = Polja;  // month, day, year
     switch (JezikZapis::datum(jezik, Session::current().lokaliUredjaja)) {
         case P::DanMesecGodina:

@@ -2,9 +2,9 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "foundation/Names.hpp"
 #include "foundation/SceneChange.hpp"
+#include "foundation/Session.hpp"
 
 namespace zb {
 
@@ -23,8 +23,8 @@ void ContinueEkran::buttonReleased(const std::string& name) {
         if (WatchEkran) WatchEkran->setActive(true);
         if (DugmeContinue) DugmeContinue->localScale = {1, 1, 1};
     } else if (name == "EndGameDugme") {
-        GeneratorJednacine::PrivremenoMrtav = false;
-        leaveThroughClouds(Oblaci, scenes::Menu, 5);
+        Session::current().PrivremenoMrtav = false;
+        leaveThroughClouds(Oblaci, scenes::Menu, MenuState::Map);
     } else if (name == "RestartDugme") {
         leaveThroughClouds(Oblaci, scenes::Battle);
     }

@@ -6,6 +6,7 @@
 #include "engine/Label.hpp"
 #include "engine/PreferenceStore.hpp"
 #include "engine/World.hpp"
+#include "foundation/MenuState.hpp"
 #include "foundation/PrefRanges.hpp"
 
 namespace zb {
@@ -86,7 +87,7 @@ void EducatorsMeni::prikazi(int k, int tacni, int netacni) {
 }
 
 void EducatorsMeni::nazad() {
-    if (KontrolaMenija) KontrolaMenija->send("PromeniStanje", Value(std::string("0")));
+    menu::change(KontrolaMenija, MenuState::Main);
 }
 
 }  // namespace zb

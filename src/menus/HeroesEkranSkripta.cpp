@@ -8,11 +8,13 @@
 #include "engine/Resources.hpp"
 #include "engine/World.hpp"
 #include "foundation/Fonts.hpp"
+#include "foundation/MenuState.hpp"
 #include "foundation/PrefKeys.hpp"
+#include "foundation/PrefRanges.hpp"
+#include "foundation/Session.hpp"
 #include "localization/ArabicShaping.hpp"
 #include "localization/JezikTabela.hpp"
 #include "localization/PositionalXml.hpp"
-#include "localization/XMLParser.hpp"
 
 namespace zb {
 
@@ -38,7 +40,7 @@ void HeroesEkranSkripta::loaded() {
         prefs().setInt(keys::Igrac, 1);
         prikaziIzabranog(true);
     } else {
-        prikaziIzabranog(prefs().getInt(keys::Igrac) == 1);
+        prikaziIzabranog(prefs::readInt(prefs(), keys::Igrac, log()) == 1);
     }
 }
 
@@ -53,8 +55,8 @@ void HeroesEkranSkripta::frame() {
     if (world().input().takeBackReleased()) {
         if (Podignuto) {
             SpustiOpis();
-        } else if (KontrolaMenijaGame) {
-            KontrolaMenijaGame->send("PromeniStanje", Value(std::string("0")));
+        } else {
+            menu::change(KontrolaMenijaGame, MenuState::Main);
         }
         return;
     }
@@ -76,7 +78,7 @@ void HeroesEkranSkripta::buttonReleased(const std::string& name) {
         SpustiOpis();
     } else if (name == "BackDugme") {
         if (Ostalo) Ostalo->setActive(false);
-        if (KontrolaMenijaGame) KontrolaMenijaGame->send("PromeniStanje", Value(std::string("0")));
+        menu::change(KontrolaMenijaGame, MenuState::Main);
     } else if (name == "BackDialogDugme") {
         SpustiOpis();
     }
@@ -96,7 +98,7 @@ void HeroesEkranSkripta::PromeniInfo(int Lik) {
     }
     if (SlikaDecko) SlikaDecko->setActive(Lik == 0);
     if (SlikaDevojka) SlikaDevojka->setActive(Lik != 0);
-    const std::string& jezik = XMLParser::jezik;
+    const std::string& jezik = Session::current().jezik;
     const size_t opis = static_cast<size_t>(Lik), ime = static_cast<size_t>(Lik + kImeOd);
     std::vector<std::string> aset = tekstovi(jezik);
     bool svoj = ime < aset.size();

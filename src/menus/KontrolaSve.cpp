@@ -6,7 +6,8 @@
 #include "engine/World.hpp"
 #include "foundation/Names.hpp"
 #include "foundation/PrefKeys.hpp"
-#include "menus/SettingsMeni.hpp"
+#include "foundation/Session.hpp"
+#include "foundation/Tier.hpp"
 
 namespace zb {
 
@@ -22,33 +23,33 @@ void KontrolaSve::loaded() {
     if (find(names::oblaci)) startSequence(UkloniOblake());
     if (!prefs().has(keys::PokrenuoIkada)) {
         PrvoPokretanje(prefs(), test);
-        showState(0);
-        prviput = false;
+        showState(MenuState::Main);
+        Session::current().prviput = false;
         send(names::HolderZvuci, "PotraziPozadinsku1");
         return;
     }
-    if (prviput) {
+    if (Session::current().prviput) {
         prefs().setInt(keys::pokretanje, 1);
-        showState(0);
-        prviput = false;
-    } else if (!showState(pomStanje)) {
-        showState(0);
+        showState(MenuState::Main);
+        Session::current().prviput = false;
+    } else if (!showState(Session::current().pomStanje)) {
+        showState(MenuState::Main);
     }
-    SettingsMeni::Muzika = prefs().getString(keys::Muzika) == keys::On;
+    Session::current().Muzika = prefs().getString(keys::Muzika) == keys::On;
     send(names::HolderZvuci, "PotraziPozadinsku1");
-    SettingsMeni::Zvuci = prefs().getString(keys::Zvuci) == keys::On;
+    Session::current().Zvuci = prefs().getString(keys::Zvuci) == keys::On;
 }
 
 void KontrolaSve::PromeniStanje(const std::string& koji) {
-    bool digit = koji.size() == 1 && koji[0] >= '0' && koji[0] <= '9';
-    if (!digit || !showState(koji[0] - '0'))
+    std::optional<MenuState> state = menu::parse(koji);
+    if (!state || !showState(*state))
         // Only the table's states are ever sent; anything else would leave no screen at all.
         log().error("PromeniStanje: no menu state \"" + koji + "\"");
 }
 
 bool KontrolaSve::showState(int n) {
-    if (n < 0 || n >= kStates || n >= static_cast<int>(Ekrani.size())) return false;
-    if (Pozadina) Pozadina->setActive(n != kMapState);
+    if (!menu::fromNumber(n) || n >= static_cast<int>(Ekrani.size())) return false;
+    if (Pozadina) Pozadina->setActive(n != menu::number(MenuState::Map));
     for (GameObject* screen : Ekrani)
         if (screen) screen->setActive(false);
     if (Ekrani[static_cast<size_t>(n)]) Ekrani[static_cast<size_t>(n)]->setActive(true);
@@ -68,7 +69,7 @@ Sequence KontrolaSve::UkloniOblake() {
 void KontrolaSve::PrvoPokretanje(PreferenceStore& prefs, bool test) {
     if (prefs.has(keys::PokrenuoIkada)) return;
     prefs.setInt(keys::pokretanje, 1);
-    prefs.setInt(keys::Tezina, 2);
+    tier::write(prefs, tier::kNormal);
     for (int tier = 1; tier <= keys::kTiers; ++tier)
         prefs.setInt(keys::OtkljucanoDo(tier), test ? 30 : 1);
     prefs.setString(keys::Sabiranje, "a");

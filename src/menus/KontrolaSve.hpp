@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/Behaviour.hpp"
-#include "foundation/Session.hpp"
+#include "foundation/MenuState.hpp"
 
 namespace zb {
 
@@ -12,17 +12,11 @@ class PreferenceStore;
 
 // The menu state controller: shows one menu screen at a time and, when the menu scene
 // loads, initialises a fresh installation, counts the launch or brings the player back from
-// the battle. What it keeps across scene loads is process-wide.
+// the battle. What it keeps across scene loads, `pomStanje` and `prviput`, is in the Session.
 class KontrolaSve : public Behaviour {
 public:
-    static constexpr int kStates = 7;  // main menu, settings, educators, heroes, options, map, quit
-    static constexpr int kMapState = 5;
-
     GameObject* Pozadina = nullptr;   // the menu background, hidden on the map
     std::vector<GameObject*> Ekrani;  // one screen per menu state, in the state table's order
-    static inline int& pomStanje =
-        Session::current().pomStanje;  // the menu state shown when coming back from the battle
-    static inline bool& prviput = Session::current().prviput;  // no menu shown yet in this process
     bool test = false;  // unlock levels 1 to 30 of every tier on the first launch
 
     KontrolaSve();
@@ -36,7 +30,8 @@ public:
     static void PrvoPokretanje(PreferenceStore& prefs, bool test = false);
 
 private:
-    bool showState(int n);  // false for a state outside the table
+    bool showState(int n);  // false for a number outside the state table
+    bool showState(MenuState state) { return showState(menu::number(state)); }
     Sequence UkloniOblake();
 };
 

@@ -7,6 +7,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/PreferenceStore.hpp"
 #include "engine/World.hpp"
+#include "foundation/MenuState.hpp"
 #include "foundation/Names.hpp"
 #include "foundation/PrefKeys.hpp"
 #include "foundation/PrefRanges.hpp"
@@ -184,9 +185,9 @@ int MatematikaMeni::operacijaPrekidaca(const std::string& name) const {
     return -1;
 }
 
-void MatematikaMeni::izadji(const char* stanje) {
+void MatematikaMeni::izadji(MenuState stanje) {
     SacuvajPodesavanja();
-    if (KontrolaMenijaGame) KontrolaMenijaGame->send("PromeniStanje", Value(stanje));
+    menu::change(KontrolaMenijaGame, stanje);
 }
 
 void MatematikaMeni::pomeriKlizac(float x, float maxKorak) {
@@ -215,7 +216,7 @@ void MatematikaMeni::frame() {
     if (PorukaPoslednja && PorukaPoslednja->activeSelf() && time() >= porukaDo_)
         pokaziPoruku(false);
     if (input.takeBackReleased()) {
-        izadji("0");
+        izadji(MenuState::Main);
         return;
     }
     if (input.touchBegan) {
@@ -295,9 +296,9 @@ void MatematikaMeni::buttonReleased(const std::string& name) {
     if (izaberi("MnozenjeOpseg", opcijaMnozenje, &MatematikaMeni::PromeniMnozenje)) return;
     if (izaberi("DeljenjeOpseg", opcijaDeljenje, &MatematikaMeni::PromeniDeljenje)) return;
     if (name == "BackDugme")
-        izadji("0");
+        izadji(MenuState::Main);
     else if (name == "MatNextDugme")
-        izadji("5");
+        izadji(MenuState::Map);
 }
 
 }  // namespace zb

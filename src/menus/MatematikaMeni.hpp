@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "foundation/MenuState.hpp"
 #include "foundation/TouchScreen.hpp"
 
 namespace zb {
@@ -58,7 +59,7 @@ class MatematikaMeni : public TouchScreen {
     bool* flag(int oper);
     GameObject* knob(int oper) const;
     int operacijaPrekidaca(const std::string& name) const;  // switch name to index, -1 if none
-    void izadji(const char* stanje);
+    void izadji(MenuState stanje);
     void pomeriKlizac(float x, float maxKorak);
     void zavrsiKlizac();
     void pokaziPoruku(bool shown);

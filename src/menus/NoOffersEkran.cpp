@@ -1,16 +1,16 @@
 #include "menus/NoOffersEkran.hpp"
 
 #include "engine/GameObject.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "foundation/Names.hpp"
 #include "foundation/SceneChange.hpp"
+#include "foundation/Session.hpp"
 
 namespace zb {
 
 void NoOffersEkran::buttonReleased(const std::string& name) {
     if (name == "OkOffersDugme") {
-        GeneratorJednacine::PrivremenoMrtav = false;
-        leaveThroughClouds(Oblaci, scenes::Menu, 5);
+        Session::current().PrivremenoMrtav = false;
+        leaveThroughClouds(Oblaci, scenes::Menu, MenuState::Map);
     }
 }
 

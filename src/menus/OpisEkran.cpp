@@ -10,9 +10,9 @@
 #include "foundation/Names.hpp"
 #include "foundation/PrefKeys.hpp"
 #include "foundation/PrefRanges.hpp"
+#include "foundation/Session.hpp"
 #include "localization/ArabicShaping.hpp"
 #include "localization/PositionalXml.hpp"
-#include "localization/XMLParser.hpp"
 
 namespace zb {
 
@@ -31,7 +31,7 @@ std::vector<std::string> OpisEkran::ucitajTekstove(const std::string& xml) {
 void OpisEkran::loaded() {
     int k = prefs::readInt(prefs(), keys::TrenutniNivo, log()) / 5;
     aset = positional::load(world().resources(), log(),
-                            "Lokalizacija/OpisLikova/" + XMLParser::jezik + "Info");
+                            "Lokalizacija/OpisLikova/" + Session::current().jezik + "Info");
     size_t opis = static_cast<size_t>(k + 1), ime = static_cast<size_t>(k + 15);
     if (k < 1 || ime >= aset.size()) {
         log().warning("no boss description for level " +
@@ -40,7 +40,7 @@ void OpisEkran::loaded() {
     }
     std::string tekst = aset[opis];
     std::string naziv = aset[ime];
-    if (XMLParser::jezik == "Arapski") {
+    if (Session::current().jezik == "Arapski") {
         tekst = shapeArabic(tekst);
         naziv = shapeArabic(naziv);
     }
@@ -48,7 +48,7 @@ void OpisEkran::loaded() {
         postavi(l, tekst);
     for (Label* l : {Ime1, Ime1iza, Ime2, Ime2iza}) postavi(l, naziv);
     // Thai letters are only in the Thai font.
-    if (XMLParser::jezik == "Tajlandski")
+    if (Session::current().jezik == "Tajlandski")
         for (Label* l : {OpisLikaTekst, OpisLikaTekstiza, OpisLikaTekst2, OpisLikaTekst2iza, Ime1,
                          Ime1iza, Ime2, Ime2iza})
             if (l) l->font = fonts::Thai;

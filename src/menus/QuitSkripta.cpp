@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
+#include "foundation/MenuState.hpp"
 
 namespace zb {
 
@@ -17,7 +18,7 @@ void QuitSkripta::buttonReleased(const std::string& name) {
 }
 
 void QuitSkripta::nazad() {
-    if (Kontroler) Kontroler->send("PromeniStanje", Value(std::string("0")));
+    menu::change(Kontroler, MenuState::Main);
 }
 
 }  // namespace zb

@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "audio/SkriptaZvuci1.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Label.hpp"
 #include "engine/PreferenceStore.hpp"
 #include "engine/Resources.hpp"
 #include "engine/World.hpp"
 #include "foundation/Fonts.hpp"
+#include "foundation/MenuState.hpp"
 #include "foundation/Names.hpp"
 #include "foundation/PrefKeys.hpp"
 #include "foundation/PrefRanges.hpp"
 #include "foundation/Session.hpp"
+#include "foundation/Tier.hpp"
 #include "localization/ArabicShaping.hpp"
-#include "localization/XMLParser.hpp"
 
 namespace zb {
 
@@ -52,9 +52,9 @@ void SettingsMeni::enabled() {
     int shown = JezikTabela::broj(prefs().getString(keys::jezik));
     if (shown >= 0) BrojJezik = shown;
     prikaziJezik(shown >= 0 ? shown : 0);
-    if (DisableIkonice[0]) DisableIkonice[0]->setActive(!Muzika);
-    if (DisableIkonice[1]) DisableIkonice[1]->setActive(!Zvuci);
-    int t = prefs::readInt(prefs(), keys::Tezina, log());
+    if (DisableIkonice[0]) DisableIkonice[0]->setActive(!Session::current().Muzika);
+    if (DisableIkonice[1]) DisableIkonice[1]->setActive(!Session::current().Zvuci);
+    int t = tier::read(prefs(), log());
     if (t >= 1 && t <= 3) oznaciTezinu(t);
     prikaziDostignute();
     prikaziNapomenu(nullptr);
@@ -117,36 +117,36 @@ void SettingsMeni::buttonReleased(const std::string& name) {
 }
 
 void SettingsMeni::SacuvajPodesavanja() {
-    prefs().setString(keys::Muzika, prekidac(Muzika));
-    prefs().setString(keys::Zvuci, prekidac(Zvuci));
-    prefs().setString(keys::Vibracija, prekidac(Vibracija));
+    prefs().setString(keys::Muzika, prekidac(Session::current().Muzika));
+    prefs().setString(keys::Zvuci, prekidac(Session::current().Zvuci));
+    prefs().setString(keys::Vibracija, prekidac(Session::current().Vibracija));
 }
 
 void SettingsMeni::PromeniJezik() {
     BrojJezik = BrojJezik + 1 < JezikTabela::kBroj && BrojJezik >= 0 ? BrojJezik + 1 : 0;
     prikaziJezik(BrojJezik);
     const Jezik& jezik = JezikTabela::kJezici[BrojJezik];
-    XMLParser::jezik = jezik.ImeLok;
+    Session::current().jezik = jezik.ImeLok;
     prefs().setString(keys::jezik, jezik.ImeLok);
-    SkriptaZvuci1::JezikID = jezik.Glas;
+    Session::current().JezikID = jezik.Glas;
     if (JezikSkripta) JezikSkripta->send("PromeniJezik");
     prefs().setInt(keys::IDJezik, jezik.Glas);
 }
 
 void SettingsMeni::PromeniTezinu(int tezina) {
-    prefs().setInt(keys::Tezina, tezina);
+    tier::write(prefs(), tezina);
     oznaciTezinu(tezina);
 }
 
 void SettingsMeni::PromeniMuziku() {
-    Muzika = !Muzika;
-    if (DisableIkonice[0]) DisableIkonice[0]->setActive(!Muzika);
-    send(names::HolderZvuci, "TooglePozadinska", Muzika);
+    Session::current().Muzika = !Session::current().Muzika;
+    if (DisableIkonice[0]) DisableIkonice[0]->setActive(!Session::current().Muzika);
+    send(names::HolderZvuci, "TooglePozadinska", Session::current().Muzika);
 }
 
 void SettingsMeni::PromeniZvuke() {
-    Zvuci = !Zvuci;
-    if (DisableIkonice[1]) DisableIkonice[1]->setActive(!Zvuci);
+    Session::current().Zvuci = !Session::current().Zvuci;
+    if (DisableIkonice[1]) DisableIkonice[1]->setActive(!Session::current().Zvuci);
 }
 
 void SettingsMeni::OtvoriPrivatnost() {
@@ -178,12 +178,12 @@ void SettingsMeni::prikaziJezik(int shown) {
 
 void SettingsMeni::oznaciTezinu(int tezina) {
     for (int i = 0; i < keys::kTiers; ++i)
-        if (TezinaDugmici[i]) TezinaDugmici[i]->setActive(i == keys::tierIndex(tezina));
+        if (TezinaDugmici[i]) TezinaDugmici[i]->setActive(i == tier::index(tezina));
 }
 
 void SettingsMeni::nazad() {
     SacuvajPodesavanja();
-    if (KontrolaMenija) KontrolaMenija->send("PromeniStanje", Value(std::string("0")));
+    menu::change(KontrolaMenija, MenuState::Main);
 }
 
 }  // namespace zb

@@ -2,7 +2,6 @@
 #include <array>
 #include <string>
 
-#include "foundation/Session.hpp"
 #include "foundation/TouchScreen.hpp"
 #include "localization/JezikTabela.hpp"
 
@@ -11,13 +10,10 @@ namespace zb {
 struct Label;
 
 // The settings screen: music and sounds, the difficulty tier, the interface language and the
-// privacy page. Its switches are process-wide: every sound-playing behaviour reads them.
+// privacy page. Its switches (`Muzika`, `Zvuci`, `Vibracija`) live in the Session, where every
+// sound-playing behaviour reads them.
 class SettingsMeni : public TouchScreen {
 public:
-    static inline bool& Muzika = Session::current().Muzika;  // music on
-    static inline bool& Zvuci = Session::current().Zvuci;    // sound effects and voices on
-    static inline bool& Vibracija = Session::current().Vibracija;  // vibration on; only ever stored
-
     // Set with the scene.
     std::array<GameObject*, 3> TezinaDugmici{};   // the marks of Easy, Normal, Hard
     std::array<Label*, 3> DostignutiNivoi{};      // on each tier's button: its level reached of 60

@@ -17,7 +17,7 @@ void SezdesetiEkran::disabled() {
 
 void SezdesetiEkran::buttonReleased(const std::string& name) {
     if (name == "ClearedMenuDugme") {
-        leaveThroughClouds(Oblaci, scenes::Menu, 0);
+        leaveThroughClouds(Oblaci, scenes::Menu, MenuState::Main);
     } else if (name == "ClearedRestartDugme") {
         leaveThroughClouds(Oblaci, scenes::Battle);
     }

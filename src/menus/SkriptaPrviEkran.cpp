@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
+#include "foundation/MenuState.hpp"
 
 namespace zb {
 
@@ -10,22 +11,22 @@ void SkriptaPrviEkran::start() {
 }
 
 void SkriptaPrviEkran::frame() {
-    runTouchLoopOrBack([this] { promeni("6"); });
+    runTouchLoopOrBack([this] { promeni(MenuState::Quit); });
 }
 
 void SkriptaPrviEkran::buttonReleased(const std::string& name) {
     if (name == "PlayDugme")
-        promeni("4");
+        promeni(MenuState::MathOptions);
     else if (name == "SettingsDugme")
-        promeni("1");
+        promeni(MenuState::Settings);
     else if (name == "EducatorsDugme")
-        promeni("2");
+        promeni(MenuState::Educators);
     else if (name == "HeroesDugme")
-        promeni("3");
+        promeni(MenuState::Heroes);
 }
 
-void SkriptaPrviEkran::promeni(const char* state) {
-    if (KontrolaMenijaGame) KontrolaMenijaGame->send("PromeniStanje", Value(std::string(state)));
+void SkriptaPrviEkran::promeni(MenuState state) {
+    menu::change(KontrolaMenijaGame, state);
 }
 
 }  // namespace zb

@@ -1,4 +1,5 @@
 #pragma once
+#include "foundation/MenuState.hpp"
 #include "foundation/TouchScreen.hpp"
 
 namespace zb {
@@ -16,7 +17,7 @@ protected:
     void buttonReleased(const std::string& name) override;
 
 private:
-    void promeni(const char* state);
+    void promeni(MenuState state);
 };
 
 }  // namespace zb

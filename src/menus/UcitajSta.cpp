@@ -2,12 +2,13 @@
 
 #include "engine/Resources.hpp"
 #include "engine/World.hpp"
+#include "foundation/Session.hpp"
 
 namespace zb {
 
 void UcitajSta::start() {
     world().resources().releaseUnused();
-    world().loadScene(UcitajNivo);
+    world().loadScene(Session::current().UcitajNivo);
 }
 
 }  // namespace zb

@@ -7,6 +7,8 @@
 #include "foundation/PrefKeys.hpp"
 #include "foundation/PrefRanges.hpp"
 #include "foundation/SceneChange.hpp"
+#include "foundation/Session.hpp"
+#include "foundation/Tier.hpp"
 
 namespace zb {
 
@@ -18,7 +20,7 @@ constexpr double kRazmakZvezda = 0.67;
 void LevelCleared::start() {
     send(names::GameplayKontroler, "UkljuciVinjetu");
     TrenutniNivo = prefs::readInt(prefs(), keys::TrenutniNivo, log());
-    tezina = prefs::readInt(prefs(), keys::Tezina, log());
+    tezina = tier::read(prefs(), log());
     // Kept at once: a child who taps on before the last star has been shown keeps them all.
     ZapamtiNajbolje();
     startSequence(Zvezdice());
@@ -26,9 +28,10 @@ void LevelCleared::start() {
 
 void LevelCleared::ZapamtiNajbolje() {
     // Only a real result is kept, and never lowered.
-    if (brojZvezdica < 1 || brojZvezdica > 3 || TrenutniNivo < 1 || TrenutniNivo > keys::kLevels) return;
+    const int stars = Session::current().brojZvezdica;
+    if (stars < 1 || stars > 3 || TrenutniNivo < 1 || TrenutniNivo > keys::kLevels) return;
     std::string key = keys::Zvezdice(tezina, TrenutniNivo);
-    if (prefs::readInt(prefs(), key, log()) < brojZvezdica) prefs().setInt(key, brojZvezdica);
+    if (prefs::readInt(prefs(), key, log()) < stars) prefs().setInt(key, stars);
 }
 
 void LevelCleared::disabled() {
@@ -36,7 +39,7 @@ void LevelCleared::disabled() {
 }
 
 Sequence LevelCleared::Zvezdice() {
-    const int n = brojZvezdica;
+    const int n = Session::current().brojZvezdica;
     auto pokazi = [this](int k) {
         if (ZvezdeHolderi[static_cast<size_t>(k)])
             ZvezdeHolderi[static_cast<size_t>(k)]->setActive(true);
@@ -52,12 +55,12 @@ Sequence LevelCleared::Zvezdice() {
         pokazi(2);
     }
     co_await wait(1.0);
-    brojZvezdica = 0;
+    Session::current().brojZvezdica = 0;
 }
 
 void LevelCleared::buttonReleased(const std::string& name) {
     if (name == "ClearedMenuDugme") {
-        leaveThroughClouds(Oblaci, scenes::Menu, 0);
+        leaveThroughClouds(Oblaci, scenes::Menu, MenuState::Main);
     } else if (name == "ClearedNextDugme") {
         if (kliknuo || leavingThroughClouds(Oblaci)) return;
         kliknuo = true;

@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 
-#include "foundation/Session.hpp"
 #include "foundation/TouchScreen.hpp"
 
 namespace zb {
@@ -10,9 +9,6 @@ namespace zb {
 // keeps the best of each level and tier, and leads on to the menu, the next level or a replay.
 class LevelCleared : public TouchScreen {
 public:
-    static inline int& brojZvezdica =
-        Session::current().brojZvezdica;  // stars earned in the battle just won
-
     GameObject* Pobedio50Ekran = nullptr;        // shown instead of a level 61
     std::array<GameObject*, 3> ZvezdeHolderi{};  // the screen's stars, inactive until awarded
     GameObject* Oblaci = nullptr;

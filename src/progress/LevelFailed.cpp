@@ -9,7 +9,7 @@ namespace zb {
 
 void LevelFailed::buttonReleased(const std::string& name) {
     if (name == "FailedMenuDugme") {
-        leaveThroughClouds(Oblaci, scenes::Menu, 5);
+        leaveThroughClouds(Oblaci, scenes::Menu, MenuState::Map);
     } else if (name == "FailedRestartDugme") {
         leaveThroughClouds(Oblaci, scenes::Battle);
     } else if (name == "TryMoreDugme") {

@@ -9,10 +9,13 @@
 #include "engine/NumberText.hpp"
 #include "engine/PreferenceStore.hpp"
 #include "engine/World.hpp"
+#include "foundation/Levels.hpp"
+#include "foundation/MenuState.hpp"
 #include "foundation/Names.hpp"
 #include "foundation/PrefKeys.hpp"
 #include "foundation/PrefRanges.hpp"
 #include "foundation/SceneChange.hpp"
+#include "foundation/Tier.hpp"
 #include "progress/PodesiLevel.hpp"
 
 namespace zb {
@@ -22,11 +25,11 @@ constexpr int kZvukZakljucan = 14;
 }  // namespace
 
 void MapaSve::enabled() {
-    tezina = prefs::readInt(prefs(), keys::Tezina, log());
+    tezina = tier::read(prefs(), log());
     OtkljucanoDo = prefs::readInt(prefs(), keys::OtkljucanoDo(tezina), log());
     for (size_t t = 0; t < TezinaNazivi.size(); ++t)
         if (TezinaNazivi[t])
-            TezinaNazivi[t]->setActive(static_cast<int>(t) == keys::tierIndex(tezina));
+            TezinaNazivi[t]->setActive(static_cast<int>(t) == tier::index(tezina));
     podesiNivoe();
     ProsecneBrzine.fill(0.0f);
     PoceoScroll = false;  // a drag does not outlive the showing it began in
@@ -36,7 +39,7 @@ void MapaSve::enabled() {
 
 void MapaSve::podesiNivoe() {
     // After the last level is won the tier is unlocked up to 61.
-    if (OtkljucanoDo > kNivoa) OtkljucanoDo = kNivoa;
+    if (OtkljucanoDo > keys::kLevels) OtkljucanoDo = keys::kLevels;
     if (!LevelHolder) return;
     const auto& dugmad = LevelHolder->children();
     for (size_t i = 0; i < dugmad.size(); ++i) {
@@ -65,7 +68,7 @@ void MapaSve::centriraj() {
     AktivniNivo = OtkljucanoDo;
     if (!MapaCela) return;
     // A tier without a stored unlock still shows its first level.
-    int nivo = std::clamp(AktivniNivo, 1, kNivoa);
+    int nivo = levels::clamp(AktivniNivo);
     if (SviLeveli && static_cast<size_t>(nivo) <= SviLeveli->children().size()) {
         float marker = SviLeveli->children()[static_cast<size_t>(nivo - 1)]->position().x;
         MapaCela->localPosition = {MapaCela->localPosition.x - marker + kMestoNivoa, 0, 0};
@@ -97,7 +100,7 @@ void MapaSve::pomeri() {
 void MapaSve::frame() {
     Input& input = world().input();
     if (input.takeBackReleased()) {
-        if (KontrolaMenija) KontrolaMenija->send("PromeniStanje", Value("4"));
+        menu::change(KontrolaMenija, MenuState::MathOptions);
         return;
     }
     if (input.touchBegan) {
@@ -141,7 +144,7 @@ void MapaSve::frame() {
 
 void MapaSve::buttonReleased(const std::string& name) {
     if (name == "BackDugme") {
-        if (KontrolaMenija) KontrolaMenija->send("PromeniStanje", Value("4"));
+        menu::change(KontrolaMenija, MenuState::MathOptions);
     } else if (name.find("Level") != std::string::npos) {
         std::string broj = name.size() > 5 ? name.substr(5) : "";
         log().info(broj);

@@ -20,7 +20,6 @@ class MapaSve : public TouchScreen, public FocusStrip {
     static constexpr float kUsporenje = 0.97f;     // the glide keeps this much a frame
     static constexpr float kStaje = 0.3f;          // and stops below this speed
     static constexpr double kVremeKlika = 0.3;     // a touch shorter than this is a tap
-    static constexpr int kNivoa = 60;
 
     GameObject* Oblaci = nullptr;
     GameObject* KontrolaMenija = nullptr;

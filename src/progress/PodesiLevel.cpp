@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/LegacyAnimation.hpp"
+#include "foundation/Levels.hpp"
 
 namespace zb {
 
@@ -20,8 +21,8 @@ PodesiLevel::PodesiLevel() {
 }
 
 int PodesiLevel::VrstaNivoa(int nivo) {
-    if (nivo % 5 == 0) return Boss;
-    if (nivo % 10 == 3 || nivo % 10 == 7) return NaVreme;
+    if (levels::isBoss(nivo)) return Boss;
+    if (levels::isTimed(nivo)) return NaVreme;
     return Obican;
 }
 

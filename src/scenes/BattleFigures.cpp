@@ -144,6 +144,8 @@ GameObject& hitBurst(World& world, const std::string& name, GameObject* parent, 
 }
 
 std::shared_ptr<const AnimatorController> enemyController(Vec2 size) {
+    // Stays: a controller never changes once made, and every enemy of a size shares one
+    // instead of each battle load making a hundred copies; the art has only a few sizes.
     static std::mutex guard;
     static std::map<std::pair<int, int>, std::shared_ptr<const AnimatorController>> bySize;
     const std::pair<int, int> key{static_cast<int>(std::lround(size.x * 20.0f)),

@@ -15,6 +15,7 @@
 #include "foundation/PrefKeys.hpp"
 #include "equations/EquationObjects.hpp"
 #include "equations/GeneratorJednacine.hpp"
+#include "foundation/PrefRanges.hpp"
 #include "presentation/LayerHeroes.hpp"
 #include "presentation/LayerPozadina.hpp"
 #include "presentation/ScreenBleed.hpp"
@@ -385,7 +386,7 @@ void buildBattleScene(World& world) {
     enemies.GlavniNeprijatelji = buildBosses(world, kamera);
     talas.setActive(false);
 
-    Hud hud = buildHud(world, world.prefs().getInt("Igrac") == 1);
+    Hud hud = buildHud(world, prefs::readInt(world.prefs(), keys::Igrac, world.log()) == 1);
     BattleScreens screens = buildBattleScreens(world, oblaci);
     buildBattleTexts(world, *hud.nivoBroj);
 

@@ -4,11 +4,11 @@
 
 #include "engine/Label.hpp"
 #include "engine/Log.hpp"
+#include "foundation/Session.hpp"
 #include "localization/EngleskiInterfejs.hpp"
 #include "localization/Vezivanje.hpp"
 #include "localization/XMLContinue.hpp"
 #include "localization/XMLDrugaScena.hpp"
-#include "localization/XMLParser.hpp"
 #include "scenes/LanguageLabels.hpp"
 
 namespace zb::scenes {
@@ -78,7 +78,7 @@ const Extra kExtras[] = {
 void buildBattleTexts(World& world, GameObject& nivoBroj) {
     // The dialogs' "OK" is not filled by the binder: its scene text is the language's own.
     {
-        const std::string& jezik = XMLParser::jezik;
+        const std::string& jezik = Session::current().jezik;
         const std::string ok = jezik == "Engleski"
                                    ? engleski(XMLDrugaScena::kOk)
                                    : vezivanje::ucitajInterfejs(world.resources(), world.log(),

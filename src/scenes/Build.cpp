@@ -42,15 +42,19 @@ Vec2 svgBox(const std::string& file) {
 }  // namespace
 
 Vec2 pictureSize(World& world, const std::string& path) {
-    static std::map<std::string, Vec2> known;
-    auto it = known.find(path);
-    if (it != known.end()) return it->second;
     AssetRef asset = world.resources().acquire(path);
-    Vec2 box = asset && !asset->file.empty() ? svgBox(asset->file) : Vec2{0, 0};
+    if (!asset || asset->file.empty()) return {1, 1};
+    // Stays: the size is read from the file on disk, which does not change while the game
+    // runs, so each file is read once rather than once per picture built. Kept by file, not by
+    // path, so two resource folders never share an answer.
+    static std::map<std::string, Vec2> known;
+    auto it = known.find(asset->file);
+    if (it != known.end()) return it->second;
+    Vec2 box = svgBox(asset->file);
     Vec2 size = box.x > 0 && box.y > 0
                     ? Vec2{box.x / kPixelsPerUnit, box.y / kPixelsPerUnit}
                     : Vec2{1, 1};
-    return known[path] = size;
+    return known[asset->file] = size;
 }
 
 GameObject& picture(World& world, const PictureDef& def) {

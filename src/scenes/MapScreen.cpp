@@ -5,6 +5,7 @@
 #include "engine/Animator.hpp"
 #include "engine/GameObject.hpp"
 #include "foundation/Fonts.hpp"
+#include "foundation/PrefKeys.hpp"
 #include "presentation/ScreenBleed.hpp"
 #include "presentation/ScreenEdge.hpp"
 #include "progress/MapaSve.hpp"
@@ -226,7 +227,7 @@ GameObject& buildMapScreen(World& world, const MenuParts& parts) {
     mapa.SviLeveli = &mesta;
     mapa.LevelHolder = &dugmad;
     auto pulse = pulseController();
-    for (int nivo = 1; nivo <= MapaSve::kNivoa; ++nivo) {
+    for (int nivo = 1; nivo <= keys::kLevels; ++nivo) {
         world.create("Mesto" + std::to_string(nivo), &mesta).localPosition = mestoNivoa(nivo);
         buildLevel(world, dugmad, nivo, pulse);
     }

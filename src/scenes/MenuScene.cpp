@@ -1,6 +1,7 @@
 #include "scenes/MenuScene.hpp"
 
 #include "engine/Resources.hpp"
+#include "foundation/MenuState.hpp"
 #include "foundation/Names.hpp"
 #include "menus/KontrolaSve.hpp"
 #include "menus/NapomenaCuvanje.hpp"
@@ -18,8 +19,8 @@ namespace {
 
 using build::Palette;
 
-// Menu state 0: one big button to play and three for the grown-up parts, each with a picture.
-GameObject& buildMainMenu(World& world, GameObject& kontrola) {
+// The main menu: one big button to play and three for the grown-up parts, each with a picture.
+GameObject& buildMainMenu(World& world, const MenuParts& parts) {
     GameObject& screen = world.create("GlavniMeni");
     look::figures(world, &screen, -7.5f, -5.0f, 7.0f);  // the girl clear of the boy's water gun
     look::title(world, &screen, {0, 3.15f, 0}, 2.1f);
@@ -48,14 +49,13 @@ GameObject& buildMainMenu(World& world, GameObject& kontrola) {
         build::picture(world, "Ikonica", &ikonice, {x, 4.3f, 0}, icon, look::kScreen, 0.6f);
 
     auto& skripta = screen.add<SkriptaPrviEkran>();
-    skripta.KontrolaMenijaGame = &kontrola;
+    skripta.KontrolaMenijaGame = &parts.kontrola;
     skripta.SveIkonice = &ikonice;
     screen.setActive(false);
     return screen;
 }
 
-// Menu state 6.
-GameObject& buildQuitDialog(World& world, GameObject& kontrola) {
+GameObject& buildQuitDialog(World& world, const MenuParts& parts) {
     GameObject& screen = world.create("QuitEkran");
     GameObject& board =
         look::card(world, "QuitKartica", &screen, {0, -0.2f, -2}, {10.4f, 7.0f}, "Leave the game?");
@@ -64,7 +64,7 @@ GameObject& buildQuitDialog(World& world, GameObject& kontrola) {
                      Palette::green, "ui/play");
     look::iconButton(world, "YesQuitDugme", &board, {2.35f, -1.35f, 0}, {4.2f, 1.6f}, "Quit",
                      Palette::orange, "ui/home");
-    screen.add<QuitSkripta>().Kontroler = &kontrola;
+    screen.add<QuitSkripta>().Kontroler = &parts.kontrola;
     screen.setActive(false);
     return screen;
 }
@@ -77,6 +77,31 @@ void buildMenuMusic(World& world) {
     music.setVolume(0.0f);
 }
 
+// One row per menu state, in the state table's order: the screen `KontrolaSve` shows for it.
+struct MenuScreenRow {
+    MenuState state;
+    GameObject& (*build)(World&, const MenuParts&);
+};
+
+constexpr MenuScreenRow kMenuScreens[] = {
+    {MenuState::Main, buildMainMenu},
+    {MenuState::Settings, buildSettingsScreen},
+    {MenuState::Educators, buildEducatorsScreen},
+    {MenuState::Heroes, buildHeroesScreen},
+    {MenuState::MathOptions, buildMathOptionsScreen},
+    {MenuState::Map, buildMapScreen},
+    {MenuState::Quit, buildQuitDialog},
+};
+
+// `Ekrani` is indexed by state: every state has its row, in order.
+constexpr bool oneRowPerStateInOrder() {
+    if (static_cast<int>(std::size(kMenuScreens)) != menu::kStates) return false;
+    for (int i = 0; i < menu::kStates; ++i)
+        if (menu::number(kMenuScreens[i].state) != i) return false;
+    return true;
+}
+static_assert(oneRowPerStateInOrder());
+
 }  // namespace
 
 void buildMenuScene(World& world) {
@@ -88,11 +113,8 @@ void buildMenuScene(World& world) {
     // The language binder loads before the screens, which it has filled by then.
     GameObject& jezik = world.create("XMLParser");
     MenuParts parts{kontrola, oblaci, &jezik};
-    std::vector<GameObject*> ekrani{
-        &buildMainMenu(world, kontrola),       &buildSettingsScreen(world, parts),
-        &buildEducatorsScreen(world, parts),   &buildHeroesScreen(world, parts),
-        &buildMathOptionsScreen(world, parts), &buildMapScreen(world, parts),
-        &buildQuitDialog(world, kontrola)};
+    std::vector<GameObject*> ekrani;
+    for (const MenuScreenRow& row : kMenuScreens) ekrani.push_back(&row.build(world, parts));
     NapomenaCuvanje::create(world);
     buildMenuLanguage(world, jezik);
     auto& kontrolaSve = kontrola.add<KontrolaSve>();

@@ -17,14 +17,11 @@ struct MenuParts {
 };
 
 // Each builds one menu state's screen object, inactive; `KontrolaSve` shows one at a time.
-GameObject& buildSettingsScreen(World& world, const MenuParts& parts);     // state 1
-GameObject& buildEducatorsScreen(World& world, const MenuParts& parts);    // state 2
-GameObject& buildHeroesScreen(World& world, const MenuParts& parts);       // state 3
-GameObject& buildMathOptionsScreen(World& world, const MenuParts& parts);  // state 4
-GameObject& buildMapScreen(World& world, const MenuParts& parts);          // state 5
-
-// A screen still to come: its title, a line saying what will be there, and "BackDugme" to `back`.
-GameObject& buildComingScreen(World& world, const MenuParts& parts, const char* name,
-                              const char* title, const char* line, int back);
+// The menu scene's table (scenes/MenuScene.cpp) pairs each with its `MenuState`.
+GameObject& buildSettingsScreen(World& world, const MenuParts& parts);
+GameObject& buildEducatorsScreen(World& world, const MenuParts& parts);
+GameObject& buildHeroesScreen(World& world, const MenuParts& parts);
+GameObject& buildMathOptionsScreen(World& world, const MenuParts& parts);
+GameObject& buildMapScreen(World& world, const MenuParts& parts);
 
 }  // namespace zb::scenes

@@ -36,5 +36,12 @@ TEST(FramePacer, AWakeRunsOnlyTheStepsDueAndNeverRacesAfterAStall) {
         EXPECT_EQ(pacer.steps(c.real), c.steps) << c.real;
 }
 
+TEST(FramePacer, TheFrameRateCapHoldsBackAWakeThatComesTooSoon) {
+    EXPECT_DOUBLE_EQ(FramePacer::untilCap(0.001, 300), 1.0 / 300 - 0.001);
+    EXPECT_DOUBLE_EQ(FramePacer::untilCap(1.0 / 300, 300), 0.0);
+    EXPECT_DOUBLE_EQ(FramePacer::untilCap(kStep, 300), 0.0);
+    EXPECT_DOUBLE_EQ(FramePacer::untilCap(0.0, 0), 0.0);  // no target set: no cap
+}
+
 }  // namespace
 }  // namespace zb

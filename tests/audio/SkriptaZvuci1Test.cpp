@@ -16,17 +16,8 @@ namespace {
 struct Sounds : test::TestWorld {
     GameObject* holder;
     Sounds() {
-        SettingsMeni::Zvuci = true;
-        SettingsMeni::Muzika = true;
-        SkriptaZvuci1::JezikID = 0;
         scenes::buildPersistentObjects(world);
         holder = world.find("HolderZvuci");
-    }
-    ~Sounds() {
-        SettingsMeni::Zvuci = true;
-        SettingsMeni::Muzika = true;
-        SkriptaZvuci1::JezikID = 0;
-        Session::current().jezik = "Engleski";
     }
     std::vector<std::string> played() const {
         std::vector<std::string> out;
@@ -50,7 +41,7 @@ TEST(SoundManager, PlaysEffectsAndVoicesOfTheVoiceLanguage) {
     s.holder->send("PustiZvukObican", 12);
     s.holder->send("KlikNaIgraca");
     s.holder->send("PustiGovor", 4);
-    SkriptaZvuci1::JezikID = 9;
+    Session::current().JezikID = 9;
     s.holder->send("PustiGovor", 4);
     s.holder->send("BossFight");
     EXPECT_EQ(s.played(), (std::vector<std::string>{"sounds/effects/1", "sounds/effects/12", "sounds/effects/13",
@@ -62,7 +53,7 @@ TEST(SoundManager, SoundsOffSilencesEffectsAndVoicesButNotTheMusic) {
     Sounds s;
     GameObject& battle = s.music("PozadinskaGlavnaScena", "sounds/music/battle");
     s.holder->send("PotraziPozadinsku2");
-    SettingsMeni::Zvuci = false;
+    Session::current().Zvuci = false;
     s.audio.clear();
     for (const char* m : {"PustiZvukDugme", "PustiGovor", "PustiPresao"}) s.holder->send(m, 3);
     s.holder->send("BossFight");
@@ -93,7 +84,7 @@ TEST(SoundManager, MusicSwitchChangesTheVolumeWithoutRestartingAndSkipsALeftScen
     EXPECT_FLOAT_EQ(menu.audio()->volume(), 0.7f);
     s.world.destroy(menu);  // the menu scene was left
     GameObject& battle = s.music("PozadinskaGlavnaScena", "sounds/music/battle");
-    SettingsMeni::Muzika = false;
+    Session::current().Muzika = false;
     s.holder->send("PotraziPozadinsku2");
     EXPECT_FLOAT_EQ(battle.audio()->volume(), 0.0f);
     size_t playsBefore = s.audio.plays().size();
@@ -108,7 +99,7 @@ TEST(SoundManager, NumbersWithoutAClipOrOutOfRangeAreLogLinesNotCrashes) {
     s.holder->send("PustiZvukDugme", 0);
     s.holder->send("PustiZvukDugme", 99);
     s.holder->send("PustiGovor", -1);
-    SkriptaZvuci1::JezikID = 14;
+    Session::current().JezikID = 14;
     s.holder->send("PustiGovor", 1);
     s.holder->send("BossFight");
     EXPECT_TRUE(s.audio.plays().empty());
@@ -121,13 +112,13 @@ TEST(SoundManager, VoiceLanguageComesFromTheStoreWhenLoadedAndTheHolderPersists)
     test::TestWorld t;
     t.prefs.setInt("IDJezik", 6);
     scenes::buildPersistentObjects(t.world);
-    EXPECT_EQ(SkriptaZvuci1::JezikID, 6);
+    EXPECT_EQ(Session::current().JezikID, 6);
     t.world.loadSceneNow(3);
     ASSERT_NE(t.world.find("HolderZvuci"), nullptr);
     t.world.find("HolderZvuci")->send("PustiGovor", 2);
     ASSERT_EQ(t.audio.plays().size(), 1u);
     EXPECT_EQ(t.audio.plays()[0].clip, "sounds/voices/6/2");
-    SkriptaZvuci1::JezikID = 0;
+    Session::current().JezikID = 0;
 }
 
 std::string bytesOf(const std::string& file) {
@@ -139,7 +130,7 @@ std::string bytesOf(const std::string& file) {
 // settings menu stores for it.
 std::vector<std::string> spokenIn(Sounds& s, const Jezik& jezik) {
     Session::current().jezik = jezik.ImeLok;
-    SkriptaZvuci1::JezikID = jezik.Glas;
+    Session::current().JezikID = jezik.Glas;
     s.audio.clear();
     for (int n : {1, 2, 3, 4, 6, 7, 8}) s.holder->send("PustiGovor", n);
     s.holder->send("BossFight");
@@ -171,7 +162,7 @@ TEST(SoundManager, EveryLanguageWithAVoiceSpeaksItsOwnClipsNotTheEnglishOnes) {
 TEST(SoundManager, TheLanguagesOwnSetWinsOverTheStoredVoiceNumberWhichStaysTheFallback) {
     Sounds s;
     Session::current().jezik = "Holandski";
-    SkriptaZvuci1::JezikID = 0;  // what the settings menu stores for Dutch
+    Session::current().JezikID = 0;  // what the settings menu stores for Dutch
     s.holder->send("PustiGovor", 2);
     s.holder->send("PustiPresao", 3);
     s.holder->send("BossFight");
@@ -179,10 +170,10 @@ TEST(SoundManager, TheLanguagesOwnSetWinsOverTheStoredVoiceNumberWhichStaysTheFa
                                                     "sounds/voices/14/boss"}));
     s.audio.clear();
     Session::current().jezik = "Francuski";
-    SkriptaZvuci1::JezikID = 3;
+    Session::current().JezikID = 3;
     s.holder->send("PustiGovor", 1);
     Session::current().jezik = "Tajlandski";
-    SkriptaZvuci1::JezikID = 13;
+    Session::current().JezikID = 13;
     s.holder->send("PustiGovor", 1);
     EXPECT_EQ(s.played(), (std::vector<std::string>{"sounds/voices/3/1", "sounds/voices/13/1"}));
 }

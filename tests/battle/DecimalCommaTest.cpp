@@ -4,6 +4,7 @@
 
 #include "battle/BattleSceneFixture.hpp"
 #include "engine/Label.hpp"
+#include "foundation/Session.hpp"
 
 namespace zb {
 namespace {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/WaveFixture.hpp"
+#include "foundation/Session.hpp"
 
 namespace zb {
 namespace {
@@ -118,11 +119,11 @@ TEST(EnemiesSkripta, APausedCountdownResumesFromTheValueItShowed) {
     // What the answer panel does when it pauses and resumes the battle.
     f.wave->Stani();
     f.wave->VremePocetakPauze = f.t.world.time();
-    GeneratorJednacine::Pauza = true;
+    Session::current().Pauza = true;
     std::string shown = f.wave->CounterText->text;
     f.t.seconds(20);
     EXPECT_EQ(f.wave->CounterText->text, shown);
-    GeneratorJednacine::Pauza = false;
+    Session::current().Pauza = false;
     f.wave->Kreni();
     f.wave->VremeUPauzi += f.t.world.time() - f.wave->VremePocetakPauze;
     f.t.frames(2);
@@ -139,7 +140,7 @@ TEST(EnemiesSkripta, AWinByTheClockIsNotUndoneByALaterLoss) {
 
     f.talas->send("IzgubioSi");
     EXPECT_FALSE(f.wave->mrtav);
-    EXPECT_FALSE(GeneratorJednacine::PrivremenoMrtav);
+    EXPECT_FALSE(Session::current().PrivremenoMrtav);
     EXPECT_FALSE(f.failed->activeInHierarchy());
     f.t.seconds(1.1);
     EXPECT_EQ(f.count(f.gameplay, "Pobedio:none"), 1);
@@ -243,7 +244,7 @@ TEST(EnemiesSkripta, TheHeroReachedStopsTheWaveOnceAndTheReviveGoesOnFromTheEdge
     front->setPosition({-5.58f, front->position().y, 0});
     f.t.frames(3);  // the front enemy reports every frame until it is stopped
     EXPECT_TRUE(f.wave->mrtav);
-    EXPECT_TRUE(GeneratorJednacine::PrivremenoMrtav);
+    EXPECT_TRUE(Session::current().PrivremenoMrtav);
     EXPECT_EQ(f.count(f.gameplay, "UkljuciVinjetu:none"), 1);
     EXPECT_EQ(f.count(f.zvuci, "PustiZvukDugme:3"), 1);
     EXPECT_EQ(f.count(f.generator, "SpustiDole:none"), 1);
@@ -258,7 +259,7 @@ TEST(EnemiesSkripta, TheHeroReachedStopsTheWaveOnceAndTheReviveGoesOnFromTheEdge
     EXPECT_FALSE(f.failed->activeInHierarchy());
 
     f.wave->Ozivi();
-    EXPECT_FALSE(GeneratorJednacine::PrivremenoMrtav);
+    EXPECT_FALSE(Session::current().PrivremenoMrtav);
     EXPECT_NEAR(f.wave->VremeUPauzi, 2.0, 0.05);
     f.t.seconds(1);
     EXPECT_LT(front->position().x, rightEdge(f) - 0.3f);

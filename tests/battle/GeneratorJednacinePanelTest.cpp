@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "battle/BattleSceneFixture.hpp"
+#include "foundation/Session.hpp"
 
 namespace zb {
 namespace {
@@ -19,7 +20,7 @@ TEST(AnswerPanel, StarsOfAnOrdinaryLevelFollowTheMissesByTier) {
         f.panel->BrojPromashaja = c.misses;
         for (const char* m : {"DvaOstala", "JedanOstao", "SviPobijeni"})
             f.t.world.send("GeneratorJednacine", m);
-        EXPECT_EQ(LevelCleared::brojZvezdica, c.stars) << c.tier << " " << c.misses;
+        EXPECT_EQ(Session::current().brojZvezdica, c.stars) << c.tier << " " << c.misses;
         for (int k = 1; k <= 3; ++k)
             EXPECT_EQ(f.starShown(k), k <= c.stars) << c.tier << " " << c.misses << " " << k;
     }
@@ -33,7 +34,7 @@ TEST(AnswerPanel, StarsOfATimedLevelFallWithTheMissesByTier) {
     for (const Case& c : {Case{1, {3, 2, 2, 1, 1}}, Case{2, {2, 2, 1, 1, 1}}}) {
         BattleSceneFixture f(c.tier, 3);
         EXPECT_TRUE(f.panel->NaVreme);
-        EXPECT_EQ(LevelCleared::brojZvezdica, 3);
+        EXPECT_EQ(Session::current().brojZvezdica, 3);
         for (int k = 1; k <= 3; ++k) EXPECT_TRUE(f.starShown(k));
         for (size_t miss = 0; miss < c.starsAfterEachMiss.size(); ++miss) {
             f.t.world.send("GeneratorJednacine", "NoviNeprijatelj");
@@ -43,7 +44,7 @@ TEST(AnswerPanel, StarsOfATimedLevelFallWithTheMissesByTier) {
             }
             int stars = c.starsAfterEachMiss[miss];
             EXPECT_EQ(f.panel->BrojPromashaja, static_cast<int>(miss) + 1);
-            EXPECT_EQ(LevelCleared::brojZvezdica, stars) << c.tier << " miss " << miss + 1;
+            EXPECT_EQ(Session::current().brojZvezdica, stars) << c.tier << " miss " << miss + 1;
             EXPECT_TRUE(f.starShown(1));
             EXPECT_EQ(f.starShown(2), stars >= 2);
             EXPECT_EQ(f.starShown(3), stars >= 3);
@@ -117,8 +118,8 @@ TEST(AnswerPanel, AnswersCountInTheSlotOfTheirOperationAndOption) {
         for (int n = 0; n < 16; ++n) f.t.prefs.deleteKey(keys::Tacni(n));
         g.pomOperation = c.operation;
         g.Decimalni = g.DecimalniOduzimanje = c.decimal;
-        GeneratorJednacine::TezinaSabiranje = GeneratorJednacine::TezinaOduzimanje = c.option;
-        GeneratorJednacine::TezinaMnozenje = GeneratorJednacine::TezinaDeljenje = c.option;
+        Session::current().TezinaSabiranje = Session::current().TezinaOduzimanje = c.option;
+        Session::current().TezinaMnozenje = Session::current().TezinaDeljenje = c.option;
         g.Statistika(true);
         int counted = 0;
         for (int n = 0; n < 16; ++n) counted += f.t.prefs.getInt(keys::Tacni(n));
@@ -135,7 +136,7 @@ TEST(AnswerPanel, TheBackKeyAndThePauseButtonPauseAndResumingBringsAFreshEquatio
     GameObject* front = f.wave->gameObject().children().front();
     f.t.world.input().backReleased = true;
     f.t.frames(1);
-    EXPECT_TRUE(GeneratorJednacine::Pauza);
+    EXPECT_TRUE(Session::current().Pauza);
     EXPECT_TRUE(f.t.world.find("PauzaEkran"));
     EXPECT_FALSE(f.gore());
     float x = front->position().x;
@@ -145,7 +146,7 @@ TEST(AnswerPanel, TheBackKeyAndThePauseButtonPauseAndResumingBringsAFreshEquatio
     size_t shown = f.t.log.count("pozicija je ");
     f.t.world.input().backReleased = true;  // the pause screen takes this one and resumes
     f.t.frames(1);
-    EXPECT_FALSE(GeneratorJednacine::Pauza);
+    EXPECT_FALSE(Session::current().Pauza);
     EXPECT_FALSE(f.t.world.find("PauzaEkran"));
     EXPECT_EQ(f.t.log.count("pozicija je "), shown + 1);
     EXPECT_NEAR(f.wave->VremeUPauzi, 2.0, 0.05);
@@ -156,9 +157,9 @@ TEST(AnswerPanel, TheBackKeyAndThePauseButtonPauseAndResumingBringsAFreshEquatio
     f.t.world.send("GeneratorJednacine", "PresaoJe");
     f.t.world.input().backReleased = true;
     f.t.frames(1);
-    EXPECT_FALSE(GeneratorJednacine::Pauza);
+    EXPECT_FALSE(Session::current().Pauza);
     f.t.tap(*f.t.world.find("PauzaDugme"));
-    EXPECT_TRUE(GeneratorJednacine::Pauza);
+    EXPECT_TRUE(Session::current().Pauza);
     EXPECT_TRUE(f.t.world.find("PauzaEkran"));
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/WaveFixture.hpp"
+#include "foundation/Session.hpp"
 #include "menus/SettingsMeni.hpp"
 
 namespace zb {
@@ -20,7 +21,7 @@ struct EnemyFixture {
     Neprijatelj* n = nullptr;
 
     EnemyFixture(char kind, float x, int health = 0) {
-        SettingsMeni::Zvuci = true;
+        Session::current().Zvuci = true;
         zvuci = &t.world.create("HolderZvuci")
                      .add<MessageRecorder>(std::vector<std::string>{"PustiZvukDugme"});
         cale = &t.world.create("EnemiesKontroler");

@@ -23,7 +23,7 @@ class PanelProbe : public Behaviour {
 public:
     std::vector<bool> pausedAtResume;
     PanelProbe() {
-        on("NastaviIzPauze", [this] { pausedAtResume.push_back(GeneratorJednacine::Pauza); });
+        on("NastaviIzPauze", [this] { pausedAtResume.push_back(Session::current().Pauza); });
     }
 };
 
@@ -35,9 +35,9 @@ struct PauseFixture {
     MessageRecorder *zvuci, *gameplay;
 
     explicit PauseFixture(bool muzika = true) {
-        SettingsMeni::Muzika = muzika;
-        SettingsMeni::Zvuci = true;
-        GeneratorJednacine::Pauza = true;
+        Session::current().Muzika = muzika;
+        Session::current().Zvuci = true;
+        Session::current().Pauza = true;
         World& w = t.world;
         zvuci = &w.create("HolderZvuci")
                      .add<MessageRecorder>(
@@ -95,14 +95,14 @@ TEST(PauzaEkranSkripta, TheMusicSwitchShowsItsMarkStoresItAndTellsTheSoundManage
     EXPECT_FALSE(f.skripta->ZvuciOffIcon->activeSelf());
     f.tap("MusicDugme");
     EXPECT_FALSE(f.skripta->MuzikaOffIcon->activeSelf());
-    EXPECT_TRUE(SettingsMeni::Muzika);
+    EXPECT_TRUE(Session::current().Muzika);
     EXPECT_EQ(f.t.prefs.getString(keys::Muzika), "a");
     EXPECT_EQ(f.zvuci->received.back(), "TooglePozadinska:true");
     f.tap("SoundDugme");
     EXPECT_TRUE(f.skripta->ZvuciOffIcon->activeSelf());
-    EXPECT_FALSE(SettingsMeni::Zvuci);
+    EXPECT_FALSE(Session::current().Zvuci);
     EXPECT_EQ(f.t.prefs.getString(keys::Zvuci), "b");
-    SettingsMeni::Zvuci = true;
+    Session::current().Zvuci = true;
 }
 
 TEST(PauzaEkranSkripta, ResumingClearsThePauseBeforeThePanelHearsOfIt) {
@@ -128,7 +128,7 @@ TEST(PauzaEkranSkripta, ConfirmationDialogsTakeTheBackKeyAndDecliningReturnsToTh
     EXPECT_TRUE(f.meni->activeSelf());
     EXPECT_TRUE(f.pauza->activeSelf());
     EXPECT_TRUE(f.panel->pausedAtResume.empty());
-    EXPECT_TRUE(GeneratorJednacine::Pauza);
+    EXPECT_TRUE(Session::current().Pauza);
 
     f.tap("RestartDugme");
     f.tap("NoRestartDugme");
@@ -138,7 +138,7 @@ TEST(PauzaEkranSkripta, ConfirmationDialogsTakeTheBackKeyAndDecliningReturnsToTh
     f.tap("RestartDugme");
     f.tap("YesRestartDugme");
     EXPECT_TRUE(f.oblaci->activeSelf());
-    EXPECT_EQ(UcitajSta::UcitajNivo, 2);
+    EXPECT_EQ(Session::current().UcitajNivo, 2);
 }
 
 }  // namespace

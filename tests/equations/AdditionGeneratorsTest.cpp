@@ -8,6 +8,7 @@
 #include "equations/ObicnoSabiranje.hpp"
 #include "equations/SabiranjeTriInverzno.hpp"
 #include "equations/UporedjivanjeSabiranje.hpp"
+#include "foundation/Session.hpp"
 
 namespace zb {
 namespace {
@@ -15,7 +16,7 @@ namespace {
 using namespace test;
 
 void setAddition(int option) {
-    GeneratorJednacine::TezinaSabiranje = option;
+    Session::current().TezinaSabiranje = option;
 }
 
 TEST(ObicnoSabiranje, RowsOfEveryStep) {
@@ -127,8 +128,8 @@ TEST(UporedjivanjeSabiranje, IstiIsTrueAgainAfterEveryQuestion) {
 
 TEST(ObicnoSabOdu, RowsOfEveryStep) {
     auto both = [](int option) {
-        GeneratorJednacine::TezinaSabiranje = option;
-        GeneratorJednacine::TezinaOduzimanje = option;
+        Session::current().TezinaSabiranje = option;
+        Session::current().TezinaOduzimanje = option;
     };
     // clang-format off
     expectRows<ObicnoSabOdu>(
@@ -158,8 +159,8 @@ TEST(ObicnoSabOdu, TakesTheStepOfTheSmallerOption) {
     // clang-format on
     for (const auto& c : cases) {
         GeneratorHarness<ObicnoSabOdu> h;
-        GeneratorJednacine::TezinaSabiranje = c.add;
-        GeneratorJednacine::TezinaOduzimanje = c.sub;
+        Session::current().TezinaSabiranje = c.add;
+        Session::current().TezinaOduzimanje = c.sub;
         h.queue(c.draws);
         h.generator.GenerishiSabiranje();
         EXPECT_EQ(h.catcher.last, c.expected) << c.add << "/" << c.sub;

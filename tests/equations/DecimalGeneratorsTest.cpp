@@ -4,6 +4,7 @@
 #include "equations/DecimalniOduzimanje.hpp"
 #include "equations/DecimalniSabiranje.hpp"
 #include "equations/GeneratorJednacine.hpp"
+#include "foundation/Session.hpp"
 
 namespace zb {
 namespace {
@@ -12,7 +13,7 @@ using namespace test;
 
 // The decimal generators follow the tier, 0 Easy to 2 Hard.
 void setTier(int tier) {
-    GeneratorJednacine::Tezina = tier;
+    Session::current().Tezina = tier;
 }
 
 TEST(DecimalniSabiranje, RowsOfEveryTier) {

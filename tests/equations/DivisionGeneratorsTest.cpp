@@ -6,6 +6,7 @@
 #include "equations/NepoznatoDeljenje.hpp"
 #include "equations/ObicnoDeljenje.hpp"
 #include "equations/UporedjivanjeDeljenje.hpp"
+#include "foundation/Session.hpp"
 
 namespace zb {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 using namespace test;
 
 void setDivision(int option) {
-    GeneratorJednacine::TezinaDeljenje = option;
+    Session::current().TezinaDeljenje = option;
 }
 
 TEST(ObicnoDeljenje, RowsOfEveryStep) {

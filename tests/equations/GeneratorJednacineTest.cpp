@@ -15,6 +15,7 @@
 #include "equations/UporedjivanjeDeljenje.hpp"
 #include "foundation/Names.hpp"
 #include "foundation/PrefKeys.hpp"
+#include "foundation/Session.hpp"
 
 namespace zb {
 namespace {
@@ -69,14 +70,14 @@ struct Battle {
 
 TEST(GeneratorJednacine, StartUpReadsTheStoredChoices) {
     Battle b;
-    GeneratorJednacine::Pauza = true;
-    GeneratorJednacine::PrivremenoMrtav = true;
+    Session::current().Pauza = true;
+    Session::current().PrivremenoMrtav = true;
     b.g.Deljenje = true;  // a flag set before is never cleared
     b.begin({3, 12, "am", {2, 4, 1, 0}});
 
-    EXPECT_FALSE(GeneratorJednacine::Pauza);
-    EXPECT_FALSE(GeneratorJednacine::PrivremenoMrtav);
-    EXPECT_EQ(GeneratorJednacine::Tezina, 2);
+    EXPECT_FALSE(Session::current().Pauza);
+    EXPECT_FALSE(Session::current().PrivremenoMrtav);
+    EXPECT_EQ(Session::current().Tezina, 2);
     EXPECT_EQ(b.g.TrenutniNivo, 12);
     EXPECT_TRUE(b.g.Sabiranje);
     EXPECT_FALSE(b.g.Oduzimanje);
@@ -84,10 +85,10 @@ TEST(GeneratorJednacine, StartUpReadsTheStoredChoices) {
     EXPECT_TRUE(b.g.Deljenje);
     EXPECT_FALSE(b.g.Decimalni);
     EXPECT_FALSE(b.g.DecimalniOduzimanje);  // option 4 with subtraction off stays an option
-    EXPECT_EQ(GeneratorJednacine::TezinaSabiranje, 2);
-    EXPECT_EQ(GeneratorJednacine::TezinaOduzimanje, 4);
-    EXPECT_EQ(GeneratorJednacine::TezinaMnozenje, 1);
-    EXPECT_EQ(GeneratorJednacine::TezinaDeljenje, 0);
+    EXPECT_EQ(Session::current().TezinaSabiranje, 2);
+    EXPECT_EQ(Session::current().TezinaOduzimanje, 4);
+    EXPECT_EQ(Session::current().TezinaMnozenje, 1);
+    EXPECT_EQ(Session::current().TezinaDeljenje, 0);
     EXPECT_EQ(b.g.brojoperacija, 3);
     EXPECT_EQ(b.g.DostupneOperacije,
               (std::array<std::string, 4>{"Sabiranje0", "Mnozenje0", "Deljenje0", ""}));
@@ -99,12 +100,12 @@ TEST(GeneratorJednacine, StartUpReadsTheStoredChoices) {
 TEST(GeneratorJednacine, StoredValuesOutsideTheirRangesStartAsTheDefaults) {
     Battle b;
     b.begin({INT_MIN, 1000, "am", {7, -1, 3, INT_MAX}});  // a damaged or hand-edited store
-    EXPECT_EQ(GeneratorJednacine::Tezina, 1);             // Normal
+    EXPECT_EQ(Session::current().Tezina, 1);             // Normal
     EXPECT_EQ(b.g.TrenutniNivo, 1);
-    EXPECT_EQ(GeneratorJednacine::TezinaSabiranje, 0);
-    EXPECT_EQ(GeneratorJednacine::TezinaOduzimanje, 0);
-    EXPECT_EQ(GeneratorJednacine::TezinaMnozenje, 0);
-    EXPECT_EQ(GeneratorJednacine::TezinaDeljenje, 0);
+    EXPECT_EQ(Session::current().TezinaSabiranje, 0);
+    EXPECT_EQ(Session::current().TezinaOduzimanje, 0);
+    EXPECT_EQ(Session::current().TezinaMnozenje, 0);
+    EXPECT_EQ(Session::current().TezinaDeljenje, 0);
     EXPECT_EQ(b.g.PoslednjiRezultat.size(), 4u);
     EXPECT_TRUE(b.t.log.contains("stored Tezina = -2147483648 is outside 1..3; read as 2"));
 }
@@ -129,8 +130,8 @@ TEST(GeneratorJednacine, OptionFourIsDecimalOnlyWithItsOperation) {
         b.begin({2, 8, c.ops, c.options});
         EXPECT_EQ(b.g.Decimalni, c.decimalAdd);
         EXPECT_EQ(b.g.DecimalniOduzimanje, c.decimalSub);
-        EXPECT_EQ(GeneratorJednacine::TezinaSabiranje, c.addOption);
-        EXPECT_EQ(GeneratorJednacine::TezinaOduzimanje, c.subOption);
+        EXPECT_EQ(Session::current().TezinaSabiranje, c.addOption);
+        EXPECT_EQ(Session::current().TezinaOduzimanje, c.subOption);
     }
 }
 

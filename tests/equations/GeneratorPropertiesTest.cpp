@@ -27,6 +27,7 @@
 #include "equations/UporedjivanjeMnozenje.hpp"
 #include "equations/UporedjivanjeOduzimanje.hpp"
 #include "equations/UporedjivanjeSabiranje.hpp"
+#include "foundation/Session.hpp"
 
 namespace zb {
 namespace {
@@ -148,19 +149,19 @@ void checkGenerator(int steps, const std::function<void(int)>& setStep,
 }
 
 void addition(int step) {
-    G::TezinaSabiranje = step - 1;
+    Session::current().TezinaSabiranje = step - 1;
 }
 void subtraction(int step) {
-    G::TezinaOduzimanje = step - 1;
+    Session::current().TezinaOduzimanje = step - 1;
 }
 void multiplication(int step) {
-    G::TezinaMnozenje = step - 1;
+    Session::current().TezinaMnozenje = step - 1;
 }
 void division(int step) {
-    G::TezinaDeljenje = step - 1;
+    Session::current().TezinaDeljenje = step - 1;
 }
 void tier(int step) {
-    G::Tezina = step - 1;
+    Session::current().Tezina = step - 1;
 }
 
 TEST(GeneratorProperties, Addition) {
@@ -173,8 +174,8 @@ TEST(GeneratorProperties, Addition) {
     checkGenerator<UporedjivanjeSabiranje>(4, addition, add,
                                            {Variant::Comparison, Apart::Value, {1, 2, 3, 4}});
     auto both = [](int step) {
-        G::TezinaSabiranje = step - 1;
-        G::TezinaOduzimanje = step - 1;
+        Session::current().TezinaSabiranje = step - 1;
+        Session::current().TezinaOduzimanje = step - 1;
     };
     checkGenerator<ObicnoSabOdu>(4, both, add, {Variant::Plain, Apart::Value, {1}});
 }

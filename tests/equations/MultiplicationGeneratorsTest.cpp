@@ -6,6 +6,7 @@
 #include "equations/NepoznatoMnozenje.hpp"
 #include "equations/ObicnoMnozenje.hpp"
 #include "equations/UporedjivanjeMnozenje.hpp"
+#include "foundation/Session.hpp"
 
 namespace zb {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 using namespace test;
 
 void setMultiplication(int option) {
-    GeneratorJednacine::TezinaMnozenje = option;
+    Session::current().TezinaMnozenje = option;
 }
 
 // Step 1's special factor from two coins: F F 1, F S 2, S F 5, S S 10.

@@ -6,6 +6,7 @@
 #include "equations/NepoznatoOduzimanje.hpp"
 #include "equations/ObicnoOduzimanje.hpp"
 #include "equations/UporedjivanjeOduzimanje.hpp"
+#include "foundation/Session.hpp"
 
 namespace zb {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 using namespace test;
 
 void setSubtraction(int option) {
-    GeneratorJednacine::TezinaOduzimanje = option;
+    Session::current().TezinaOduzimanje = option;
 }
 
 TEST(ObicnoOduzimanje, RowsOfEveryStep) {

@@ -1,35 +1,29 @@
 #include <gtest/gtest.h>
 
-#include "audio/SkriptaZvuci1.hpp"
-#include "battle/EnemiesSkripta.hpp"
-#include "equations/GeneratorJednacine.hpp"
-#include "localization/XMLParser.hpp"
-#include "menus/KontrolaSve.hpp"
-#include "menus/SettingsMeni.hpp"
-#include "menus/UcitajSta.hpp"
-#include "progress/LevelCleared.hpp"
+#include "foundation/Session.hpp"
 #include "support/TestWorld.hpp"
 
 namespace zb {
 namespace {
 
 void changeEveryValue() {
-    UcitajSta::UcitajNivo = 1;
-    KontrolaSve::pomStanje = 0;
-    KontrolaSve::prviput = false;
-    GeneratorJednacine::Pauza = GeneratorJednacine::PrivremenoMrtav = true;
-    GeneratorJednacine::Tezina = 0;
-    GeneratorJednacine::TezinaSabiranje = GeneratorJednacine::TezinaOduzimanje = 3;
-    GeneratorJednacine::TezinaMnozenje = GeneratorJednacine::TezinaDeljenje = 1;
-    EnemiesSkripta::IzMape = true;
-    LevelCleared::brojZvezdica = 3;
-    SettingsMeni::Muzika = SettingsMeni::Zvuci = SettingsMeni::Vibracija = false;
-    SkriptaZvuci1::JezikID = 9;
-    XMLParser::jezik = "Srpski";
+    Session& s = Session::current();
+    s.UcitajNivo = 1;
+    s.pomStanje = 0;
+    s.prviput = false;
+    s.Pauza = s.PrivremenoMrtav = true;
+    s.Tezina = 0;
+    s.TezinaSabiranje = s.TezinaOduzimanje = 3;
+    s.TezinaMnozenje = s.TezinaDeljenje = 1;
+    s.IzMape = true;
+    s.brojZvezdica = 3;
+    s.Muzika = s.Zvuci = s.Vibracija = false;
+    s.JezikID = 9;
+    s.jezik = "Srpski";
 }
 
 // The process-wide values keep what they hold across scene loads; one reset brings back the
-// values of a fresh process, for every owner's name at once.
+// values of a fresh process, all at once.
 TEST(Session, SurvivesSceneLoadsAndResetsInOneCall) {
     test::TestWorld t;
     t.world.setSceneBuilder([](World& w, int) { w.create("Nesto"); });
@@ -42,21 +36,22 @@ TEST(Session, SurvivesSceneLoadsAndResetsInOneCall) {
     EXPECT_TRUE(Session::current().IzMape);
 
     Session::reset();
-    EXPECT_EQ(UcitajSta::UcitajNivo, 2);
-    EXPECT_EQ(KontrolaSve::pomStanje, 5);
-    EXPECT_TRUE(KontrolaSve::prviput);
-    EXPECT_FALSE(GeneratorJednacine::Pauza);
-    EXPECT_FALSE(GeneratorJednacine::PrivremenoMrtav);
-    EXPECT_EQ(GeneratorJednacine::Tezina, 2);
-    EXPECT_EQ(GeneratorJednacine::TezinaSabiranje, 0);
-    EXPECT_EQ(GeneratorJednacine::TezinaOduzimanje, 0);
-    EXPECT_EQ(GeneratorJednacine::TezinaMnozenje, 2);
-    EXPECT_EQ(GeneratorJednacine::TezinaDeljenje, 2);
-    EXPECT_FALSE(EnemiesSkripta::IzMape);
-    EXPECT_EQ(LevelCleared::brojZvezdica, 0);
-    EXPECT_TRUE(SettingsMeni::Muzika && SettingsMeni::Zvuci && SettingsMeni::Vibracija);
-    EXPECT_EQ(SkriptaZvuci1::JezikID, 0);
-    EXPECT_EQ(XMLParser::jezik, "Engleski");
+    EXPECT_EQ(Session::current().UcitajNivo, 2);
+    EXPECT_EQ(Session::current().pomStanje, 5);
+    EXPECT_TRUE(Session::current().prviput);
+    EXPECT_FALSE(Session::current().Pauza);
+    EXPECT_FALSE(Session::current().PrivremenoMrtav);
+    EXPECT_EQ(Session::current().Tezina, 2);
+    EXPECT_EQ(Session::current().TezinaSabiranje, 0);
+    EXPECT_EQ(Session::current().TezinaOduzimanje, 0);
+    EXPECT_EQ(Session::current().TezinaMnozenje, 2);
+    EXPECT_EQ(Session::current().TezinaDeljenje, 2);
+    EXPECT_FALSE(Session::current().IzMape);
+    EXPECT_EQ(Session::current().brojZvezdica, 0);
+    const Session& s = Session::current();
+    EXPECT_TRUE(s.Muzika && s.Zvuci && s.Vibracija);
+    EXPECT_EQ(Session::current().JezikID, 0);
+    EXPECT_EQ(Session::current().jezik, "Engleski");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 struct Battle {
     test::TestWorld t;
     explicit Battle(const char* jezik) {
-        XMLParser::jezik = jezik;
+        Session::current().jezik = jezik;
         t.prefs.setInt(keys::TrenutniNivo, 1);
         t.prefs.setString(keys::Sabiranje, "a");
         t.world.setSceneBuilder([](World& w, int scene) { scenes::build(w, scene); });

@@ -119,7 +119,7 @@ struct MenuBinder {
     }
     void change(const std::string& jezik) {
         t.prefs.setString(keys::jezik, jezik);
-        XMLParser::jezik = jezik;
+        Session::current().jezik = jezik;
         parser->PromeniJezik();
     }
 };
@@ -135,7 +135,7 @@ TEST(XMLParser, WithNoLanguageStoredEnglishIsStoredAndShownWithoutReadingAFile) 
     parser.OstaliTekstovi = lists.ostali;
     o.setActive(true);
     EXPECT_EQ(w.prefs.getString(keys::jezik), "Engleski");
-    EXPECT_EQ(XMLParser::jezik, "Engleski");
+    EXPECT_EQ(Session::current().jezik, "Engleski");
     EXPECT_TRUE(Lists::allActive(lists.engleski, true) && Lists::allActive(lists.engleski2, true));
     EXPECT_TRUE(Lists::allActive(lists.tekstovi, false) &&
                 Lists::allActive(lists.tekstovi2, false));
@@ -149,7 +149,7 @@ TEST(XMLParser, AStoredLanguageIsBoundThroughTheSlotMapOnBothLayers) {
     m.load();
     auto francais = fileTexts("Francuski");
     ASSERT_GE(francais.size(), 73u);
-    EXPECT_EQ(XMLParser::jezik, "Francuski");
+    EXPECT_EQ(Session::current().jezik, "Francuski");
     for (size_t s = 0; s < XMLParser::kSlotovi; ++s) {
         EXPECT_EQ(m.lists.tekstovi[s]->label()->text,
                   francais[static_cast<size_t>(XMLParser::kMapa[s])])
@@ -227,7 +227,7 @@ TEST(XMLParser, ArabicIsShapedOnBothLayersAndAnUnknownStoredNameFallsBackToEngli
     MenuBinder bad;
     bad.t.prefs.setString(keys::jezik, "../../etc/passwd");
     bad.load();
-    EXPECT_EQ(XMLParser::jezik, "Engleski");
+    EXPECT_EQ(Session::current().jezik, "Engleski");
     EXPECT_EQ(bad.t.prefs.getString(keys::jezik), "Engleski");
     EXPECT_TRUE(Lists::allActive(bad.lists.engleski, true));
 }
@@ -280,7 +280,7 @@ struct BattleBinder {
         lists = std::make_unique<Lists>(world(), XMLDrugaScena::kSlotovi);
         nivo = &world().create("NivoBroj");
         nivo->addLabel().font = fonts::Bold;
-        XMLParser::jezik = jezik;
+        Session::current().jezik = jezik;
         GameObject& o = world().create("XMLDrugaScena");
         o.setActive(false);
         druga = &o.add<XMLDrugaScena>();
@@ -395,7 +395,7 @@ TEST(XMLDrugaScena, WhatABrokenFileLacksIsShownInEnglishAndLogged) {
     Folder none;
     OwnWorld w(none.root.string());
     Lists lists(w.world, XMLDrugaScena::kSlotovi);
-    XMLParser::jezik = "Danski";
+    Session::current().jezik = "Danski";
     GameObject& o = w.world.create("XMLDrugaScena");
     o.setActive(false);
     auto& druga = o.add<XMLDrugaScena>();
@@ -413,7 +413,7 @@ struct ContinueBinder {
     Lists lists{t.world, 1};
     XMLContinue* binder = nullptr;
     explicit ContinueBinder(const std::string& jezik) {
-        XMLParser::jezik = jezik;
+        Session::current().jezik = jezik;
         GameObject& ekran = t.world.create("ContinueEkran");
         ekran.setActive(false);
         binder = &ekran.add<XMLContinue>();

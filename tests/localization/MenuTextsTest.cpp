@@ -105,7 +105,7 @@ TEST(MenuTexts, AnotherLanguageFillsThemAndHidesTheEnglishOnes) {
         EXPECT_EQ(behind->label()->text, c.german) << c.position;
     }
     // Back to English: the ready-made labels return, the filled ones go.
-    XMLParser::jezik = "Engleski";
+    Session::current().jezik = "Engleski";
     m.t.world.find("XMLParser")->get<XMLParser>()->PromeniJezik();
     Shown s = shown(m.at(kCases[0].path));
     EXPECT_TRUE(s.english->activeSelf());

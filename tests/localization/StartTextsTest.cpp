@@ -78,7 +78,7 @@ struct Start {
 TEST(StartTexts, TheFirstLaunchStoresTheDevicesLanguageAndTheGateSpeaksIt) {
     Start de({"de_DE.UTF-8"});
     EXPECT_EQ(de.t.prefs.getString(keys::jezik), "Nemacki");
-    EXPECT_EQ(XMLParser::jezik, "Nemacki");
+    EXPECT_EQ(Session::current().jezik, "Nemacki");
     EXPECT_EQ(de.text("Tekst0"), "Hallo, Erwachsene!");
     EXPECT_EQ(de.text("Tekst0iza"), "Hallo, Erwachsene!");
     EXPECT_EQ(de.text("Tekst2"), "Monat");

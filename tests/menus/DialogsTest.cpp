@@ -123,27 +123,27 @@ TEST(ContinueChain, WithoutInternetOrVideoTheWayLeadsBackToTheMap) {
     f.t.world.send("NoInternetEkran", "NemaReklame");
     EXPECT_TRUE(f.bezVidea->activeSelf());
     EXPECT_FALSE(f.bezNeta->activeSelf());
-    GeneratorJednacine::PrivremenoMrtav = true;
-    KontrolaSve::pomStanje = 0;
+    Session::current().PrivremenoMrtav = true;
+    Session::current().pomStanje = 0;
     f.tap("OkOffersDugme");
-    EXPECT_FALSE(GeneratorJednacine::PrivremenoMrtav);
-    EXPECT_EQ(KontrolaSve::pomStanje, 5);
-    EXPECT_EQ(UcitajSta::UcitajNivo, 1);
+    EXPECT_FALSE(Session::current().PrivremenoMrtav);
+    EXPECT_EQ(Session::current().pomStanje, 5);
+    EXPECT_EQ(Session::current().UcitajNivo, 1);
     EXPECT_TRUE(f.oblaci->activeSelf());
 }
 
 TEST(ContinueChain, GivingUpOrRestartingLeavesThroughTheClouds) {
     ChainFixture f;
     f.ponuda->setActive(true);
-    GeneratorJednacine::PrivremenoMrtav = true;
+    Session::current().PrivremenoMrtav = true;
     f.tap("RestartDugme");
-    EXPECT_EQ(UcitajSta::UcitajNivo, 2);
+    EXPECT_EQ(Session::current().UcitajNivo, 2);
     EXPECT_TRUE(f.oblaci->activeSelf());
     f.oblaci->setActive(false);  // that transition over: the dialog is shown again
     f.tap("EndGameDugme");
-    EXPECT_EQ(UcitajSta::UcitajNivo, 1);
-    EXPECT_EQ(KontrolaSve::pomStanje, 5);
-    EXPECT_FALSE(GeneratorJednacine::PrivremenoMrtav);
+    EXPECT_EQ(Session::current().UcitajNivo, 1);
+    EXPECT_EQ(Session::current().pomStanje, 5);
+    EXPECT_FALSE(Session::current().PrivremenoMrtav);
 }
 
 struct OpisFixture {
@@ -154,7 +154,7 @@ struct OpisFixture {
     std::vector<GameObject*> slike;
 
     explicit OpisFixture(int level, const char* jezik = "Engleski") {
-        XMLParser::jezik = jezik;
+        Session::current().jezik = jezik;
         t.prefs.setInt(keys::TrenutniNivo, level);
         gameplay = &t.world.create("GameplayKontroler")
                         .add<MessageRecorder>(std::vector<std::string>{"UkljuciMatematiku"});

@@ -3,6 +3,7 @@
 #include "engine/Animator.hpp"
 #include "engine/PreferenceStore.hpp"
 #include "foundation/PrefKeys.hpp"
+#include "foundation/Session.hpp"
 #include "localization/ArabicShaping.hpp"
 #include "localization/PositionalXml.hpp"
 #include "menus/HeroesEkranSkripta.hpp"
@@ -16,7 +17,7 @@ struct Heroes : test::MenuScreenFixture {
     Heroes() : MenuScreenFixture(scenes::buildHeroesScreen) {
         skripta = screen->get<HeroesEkranSkripta>();
     }
-    ~Heroes() { XMLParser::jezik = "Engleski"; }
+    ~Heroes() { Session::current().jezik = "Engleski"; }
     bool boyFramed() const {
         return skripta->OkvirDecko->activeSelf() && !skripta->OkvirDevojka->activeSelf();
     }
@@ -174,7 +175,7 @@ TEST(HeroesEkranSkripta, TheFramesKeepTheirLookAcrossLaterShowings) {
 TEST(HeroesEkranSkripta, AMissingDescriptionFileShowsEnglishAndLogsIt) {
     Heroes h;
     h.show();
-    XMLParser::jezik = "Nepostojeci";
+    Session::current().jezik = "Nepostojeci";
     h.meet("Devojka");
     EXPECT_EQ(h.skripta->Ime1->text, "Mia");
     EXPECT_FALSE(h.skripta->OpisLikaTekst->text.empty());
@@ -184,7 +185,7 @@ TEST(HeroesEkranSkripta, AMissingDescriptionFileShowsEnglishAndLogsIt) {
 TEST(HeroesEkranSkripta, ArabicIsShapedTheSameOnEveryCopyAndReadsTopDown) {
     Heroes h;
     h.show();
-    XMLParser::jezik = "Arapski";
+    Session::current().jezik = "Arapski";
     h.meet("Devojka");
     auto file = positional::load(h.t.resources, h.t.log, "Lokalizacija/OpisLikova/ArapskiInfo");
     ASSERT_GT(file.size(), 15u);
@@ -207,14 +208,14 @@ TEST(HeroesEkranSkripta, ArabicIsShapedTheSameOnEveryCopyAndReadsTopDown) {
 TEST(HeroesEkranSkripta, ThaiTextsUseTheThaiFont) {
     Heroes h;
     h.show();
-    XMLParser::jezik = "Tajlandski";
+    Session::current().jezik = "Tajlandski";
     h.meet("Decko");
     EXPECT_NE(h.skripta->Ime1->text, "Max");
     float thaiSize = h.skripta->OpisLikaTekst->size;
     for (Label* l : {h.skripta->Ime1, h.skripta->Ime1iza, h.skripta->OpisLikaTekst,
                      h.skripta->OpisLikaTekstiza})
         EXPECT_NE(l->font.find("Thai"), std::string::npos);
-    XMLParser::jezik = "Engleski";
+    Session::current().jezik = "Engleski";
     h.tap("BackDialogDugme");
     h.t.seconds(0.5);
     h.meet("Decko");
@@ -231,7 +232,7 @@ TEST(HeroesEkranSkripta, ThaiDescriptionsWrapInThePanelsWidth) {
     h.show();
     float width = h.skripta->OpisLikaTekst->maxWidth;
     ASSERT_GT(width, 0.0f);
-    XMLParser::jezik = "Tajlandski";
+    Session::current().jezik = "Tajlandski";
     h.meet("Devojka");
     auto file = positional::load(h.t.resources, h.t.log, "Lokalizacija/OpisLikova/TajlandskiInfo");
     ASSERT_GT(file.size(), 1u);

@@ -35,7 +35,7 @@ TEST(MenuFlow, TheFirstLaunchShowsTheMainMenuAndStartsTheTune) {
     EXPECT_EQ(t.shown(), std::vector<std::string>{"GlavniMeni"});
     EXPECT_EQ(t.prefs.getString("PokrenuoIkada"), "a");
     EXPECT_EQ(t.zvuci->received, std::vector<std::string>{"PotraziPozadinsku1:none"});
-    EXPECT_FALSE(KontrolaSve::prviput);
+    EXPECT_FALSE(Session::current().prviput);
 }
 
 TEST(MenuFlow, ALaterLaunchStoresOnlyTheLaunchAndLoadsTheSoundSwitches) {
@@ -51,8 +51,8 @@ TEST(MenuFlow, ALaterLaunchStoresOnlyTheLaunchAndLoadsTheSoundSwitches) {
     after.erase("pokretanje");
     EXPECT_EQ(after, before);
     EXPECT_EQ(t.shown(), std::vector<std::string>{"GlavniMeni"});
-    EXPECT_FALSE(SettingsMeni::Muzika);
-    EXPECT_TRUE(SettingsMeni::Zvuci);
+    EXPECT_FALSE(Session::current().Muzika);
+    EXPECT_TRUE(Session::current().Zvuci);
     EXPECT_EQ(t.zvuci->received, std::vector<std::string>{"PotraziPozadinsku1:none"});
 }
 
@@ -62,7 +62,7 @@ TEST(MenuFlow, BackFromTheBattleTheStoredStateShowsAndTheCloudsThatCameAlongGo) 
     t.world.loadSceneNow(1);
     // As the battle leaves: the clouds close and travel through the intermediate scene.
     GameObject& traveller = *t.world.findAll("oblaci", true).front();
-    KontrolaSve::pomStanje = 5;
+    Session::current().pomStanje = 5;
     Session::current().UcitajNivo = 1;
     traveller.setActive(true);
     ObjectRef clouds = traveller.ref();

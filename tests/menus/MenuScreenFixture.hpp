@@ -24,8 +24,6 @@ struct MenuScreenFixture {
     using Builder = GameObject& (*)(World&, const scenes::MenuParts&);
 
     explicit MenuScreenFixture(Builder build) {
-        Session::reset();
-        XMLParser::jezik = "Engleski";
         t.world.setSceneBuilder([this, build](World& w, int) {
             kontrola = &w.create("KontrolaSve")
                             .add<MessageRecorder>(std::vector<std::string>{"PromeniStanje"});

@@ -48,7 +48,7 @@ TEST(SceneFlow, TheCloudsCloseTravelThroughTheIntermediateSceneAndOpenInTheNext)
     t.world.loadSceneNow(2);
     t.frames(1);
     GameObject* leaving = t.world.findAll("oblaci", true).front();
-    UcitajSta::UcitajNivo = 1;
+    Session::current().UcitajNivo = 1;
     leaving->setActive(true);
     EXPECT_TRUE(leaving->persistent());
     EXPECT_EQ(zvuci.received, std::vector<std::string>{"PustiZvukDugme:6"});

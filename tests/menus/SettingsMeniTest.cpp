@@ -7,6 +7,7 @@
 #include "audio/SkriptaZvuci1.hpp"
 #include "engine/PreferenceStore.hpp"
 #include "foundation/PrefKeys.hpp"
+#include "foundation/Session.hpp"
 #include "localization/ArabicShaping.hpp"
 #include "menus/MenuScreenFixture.hpp"
 #include "menus/SettingsMeni.hpp"
@@ -18,13 +19,13 @@ struct Settings : test::MenuScreenFixture {
     SettingsMeni* meni = nullptr;
     Settings() : MenuScreenFixture(scenes::buildSettingsScreen) {
         meni = screen->get<SettingsMeni>();
-        SettingsMeni::Muzika = SettingsMeni::Zvuci = SettingsMeni::Vibracija = true;
-        SkriptaZvuci1::JezikID = 0;
+        Session::current().Muzika = Session::current().Zvuci = Session::current().Vibracija = true;
+        Session::current().JezikID = 0;
     }
     ~Settings() {
-        SettingsMeni::Muzika = SettingsMeni::Zvuci = SettingsMeni::Vibracija = true;
-        SkriptaZvuci1::JezikID = 0;
-        XMLParser::jezik = "Engleski";
+        Session::current().Muzika = Session::current().Zvuci = Session::current().Vibracija = true;
+        Session::current().JezikID = 0;
+        Session::current().jezik = "Engleski";
     }
     std::vector<int> shownFlags() const {
         std::vector<int> on;
@@ -42,7 +43,7 @@ TEST(SettingsMeni, ShowsTheStoredLanguageTierAndSwitches) {
     Settings s;
     s.t.prefs.setString(keys::jezik, "Tajlandski");
     s.t.prefs.setInt(keys::Tezina, 3);
-    SettingsMeni::Muzika = false;
+    Session::current().Muzika = false;
     s.show();
     EXPECT_EQ(s.meni->BrojJezik, 25);
     EXPECT_EQ(s.shownFlags(), std::vector<int>{25});
@@ -88,14 +89,14 @@ TEST(SettingsMeni, TheLanguageButtonStepsStoresTheVoiceAndRebinds) {
                       Step{"Holandski", "Srpski", 0, 8}, Step{"Engleski", "Francuski", 3, 1}}) {
         Settings s;
         s.t.prefs.setString(keys::jezik, step.from);
-        SkriptaZvuci1::JezikID = 5;
+        Session::current().JezikID = 5;
         s.show();
         s.tap("LanguageDugme");
         EXPECT_EQ(s.t.prefs.getString(keys::jezik), step.to);
-        EXPECT_EQ(XMLParser::jezik, step.to);
+        EXPECT_EQ(Session::current().jezik, step.to);
         EXPECT_EQ(s.t.prefs.getInt(keys::IDJezik), step.voice) << step.to;
         EXPECT_TRUE(s.t.prefs.has(keys::IDJezik));
-        EXPECT_EQ(SkriptaZvuci1::JezikID, step.voice);
+        EXPECT_EQ(Session::current().JezikID, step.voice);
         EXPECT_EQ(s.shownFlags(), std::vector<int>{step.index});
         EXPECT_EQ(s.binder->received, std::vector<std::string>{"PromeniJezik:none"});
         EXPECT_EQ(s.text("ImeJezika"), s.text("ImeJezika2"));
@@ -160,8 +161,8 @@ TEST(SettingsMeni, SwitchesChangeAtOnceButReachTheStoreOnlyOnLeaving) {
         s.show();
         s.tap("MusicDugme");
         s.tap("SoundsDugme");
-        EXPECT_FALSE(SettingsMeni::Muzika);
-        EXPECT_FALSE(SettingsMeni::Zvuci);
+        EXPECT_FALSE(Session::current().Muzika);
+        EXPECT_FALSE(Session::current().Zvuci);
         EXPECT_TRUE(s.meni->DisableIkonice[0]->activeSelf());
         EXPECT_TRUE(s.meni->DisableIkonice[1]->activeSelf());
         EXPECT_NE(
@@ -183,10 +184,10 @@ TEST(SettingsMeni, SwitchesChangeAtOnceButReachTheStoreOnlyOnLeaving) {
 
 TEST(SettingsMeni, MusicBackOnTellsTheSoundManager) {
     Settings s;
-    SettingsMeni::Muzika = false;
+    Session::current().Muzika = false;
     s.show();
     s.tap("MusicDugme");
-    EXPECT_TRUE(SettingsMeni::Muzika);
+    EXPECT_TRUE(Session::current().Muzika);
     EXPECT_FALSE(s.meni->DisableIkonice[0]->activeSelf());
     EXPECT_NE(
         std::find(s.zvuci->received.begin(), s.zvuci->received.end(), "TooglePozadinska:true"),

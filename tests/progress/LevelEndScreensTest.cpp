@@ -21,8 +21,8 @@ struct ClearedFixture {
     MessageRecorder* zvuci = nullptr;
 
     ClearedFixture(int level, int stars, int stored = -1) {
-        LevelCleared::brojZvezdica = stars;
-        UcitajSta::UcitajNivo = 0;
+        Session::current().brojZvezdica = stars;
+        Session::current().UcitajNivo = 0;
         t.prefs.setInt(keys::Tezina, 2);
         t.prefs.setInt(keys::TrenutniNivo, level);
         if (stored >= 0) t.prefs.setInt(keys::Zvezdice(2, level), stored);
@@ -76,9 +76,9 @@ TEST(LevelCleared, ThreeStarsComeOneByOneWithTheirSoundsAndAreKept) {
     EXPECT_EQ(f.zvuci->received, (std::vector<std::string>{"PustiZvukDugme:9", "PustiZvukDugme:10",
                                                            "PustiZvukDugme:11"}));
     EXPECT_EQ(f.t.prefs.getInt("ZvezdiceT2N14"), 3);
-    EXPECT_EQ(LevelCleared::brojZvezdica, 3);
+    EXPECT_EQ(Session::current().brojZvezdica, 3);
     f.t.seconds(1.0);
-    EXPECT_EQ(LevelCleared::brojZvezdica, 0);
+    EXPECT_EQ(Session::current().brojZvezdica, 0);
 }
 
 TEST(LevelCleared, OnlyABetterResultIsStoredAndNoStarsStoreNothing) {
@@ -103,7 +103,7 @@ TEST(LevelCleared, NextCountsOnceAndTheLastLevelOpensTheClosingDialog) {
     f.tap("ClearedNextDugme");
     f.tap("ClearedNextDugme");
     EXPECT_EQ(f.t.prefs.getInt(keys::TrenutniNivo), 10);
-    EXPECT_EQ(UcitajSta::UcitajNivo, 2);
+    EXPECT_EQ(Session::current().UcitajNivo, 2);
     EXPECT_TRUE(f.oblaci->activeSelf());
 
     ClearedFixture last(60, 2);
@@ -116,10 +116,10 @@ TEST(LevelCleared, NextCountsOnceAndTheLastLevelOpensTheClosingDialog) {
 
 TEST(LevelEndScreens, MenuButtonsChooseTheMenuStateAndRestartsReloadTheBattle) {
     ClearedFixture f(4, 3);
-    KontrolaSve::pomStanje = 5;
+    Session::current().pomStanje = 5;
     f.tap("ClearedMenuDugme");
-    EXPECT_EQ(KontrolaSve::pomStanje, 0);
-    EXPECT_EQ(UcitajSta::UcitajNivo, 1);
+    EXPECT_EQ(Session::current().pomStanje, 0);
+    EXPECT_EQ(Session::current().UcitajNivo, 1);
 
     TestWorld t;
     GameObject& oblaci = t.world.create("oblaci");
@@ -133,12 +133,12 @@ TEST(LevelEndScreens, MenuButtonsChooseTheMenuStateAndRestartsReloadTheBattle) {
     ButtonLook::makeButton(retry, 1, 1);
     t.frames(1);
     t.tap(menu);
-    EXPECT_EQ(KontrolaSve::pomStanje, 5);
-    EXPECT_EQ(UcitajSta::UcitajNivo, 1);
+    EXPECT_EQ(Session::current().pomStanje, 5);
+    EXPECT_EQ(Session::current().UcitajNivo, 1);
     EXPECT_TRUE(oblaci.activeSelf());
     oblaci.setActive(false);  // that transition over: the screen is shown again
     t.tap(retry);
-    EXPECT_EQ(UcitajSta::UcitajNivo, 2);
+    EXPECT_EQ(Session::current().UcitajNivo, 2);
 }
 
 }  // namespace

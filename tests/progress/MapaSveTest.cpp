@@ -30,7 +30,7 @@ struct MapFixture : TestWorld {
 
     explicit MapFixture(int tier = 1, int unlocked = 1, Vec2 screen = {1920, 1080}) {
         Session::reset();
-        UcitajSta::UcitajNivo = 0;
+        Session::current().UcitajNivo = 0;
         world.camera().setScreenSize(screen);
         prefs.setInt(keys::Tezina, tier);
         prefs.setInt(keys::OtkljucanoDo(tier), unlocked);
@@ -210,7 +210,7 @@ TEST(MapaSve, NoTwoLevelsOverlapAndEveryLevelLiesWithinTheScrollLimits) {
     MapFixture f(1, 1);
     f.show();
     std::vector<Rect> boxes;
-    for (int n = 1; n <= MapaSve::kNivoa; ++n) boxes.push_back(drawnBox(f.level(n), f.mapX()));
+    for (int n = 1; n <= keys::kLevels; ++n) boxes.push_back(drawnBox(f.level(n), f.mapX()));
     for (size_t a = 0; a < boxes.size(); ++a) {
         const Rect& r = boxes[a];
         // The map shows its own x from 0 to 61.43 between the limits; the title and the back
@@ -296,7 +296,7 @@ TEST(MapaSve, ATapOnAnUnlockedLevelEntersItsBattleThroughTheClouds) {
     f.tap(f.level(3));
     EXPECT_EQ(f.zvuci->received, std::vector<std::string>{"PustiZvukDugme:1"});
     EXPECT_EQ(f.prefs.getInt(keys::TrenutniNivo), 3);
-    EXPECT_EQ(UcitajSta::UcitajNivo, 2);
+    EXPECT_EQ(Session::current().UcitajNivo, 2);
     EXPECT_TRUE(f.oblaci->activeSelf());
     EXPECT_TRUE(f.log.contains("3"));
 }
