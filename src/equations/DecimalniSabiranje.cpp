@@ -5,7 +5,6 @@
 #include "engine/NumberText.hpp"
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "equations/SharedDraws.hpp"
 
 namespace zb {
@@ -24,8 +23,8 @@ float hundredths(int n) {
 }
 }  // namespace
 
-void DecimalniSabiranje::GenerishiDecimalniSabiranje() {
-    switch (equations::decimalTier(GeneratorJednacine::Tezina)) {
+void DecimalniSabiranje::GenerishiDecimalniSabiranje(int tezina) {
+    switch (equations::decimalTier(tezina)) {
         case 0:
             easy();
             break;

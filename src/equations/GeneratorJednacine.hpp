@@ -13,6 +13,7 @@ class Animator;
 class GameObject;
 struct Label;
 struct TouchTarget;
+class World;
 
 class ObicnoSabiranje;
 class DecimalniSabiranje;
@@ -55,10 +56,8 @@ public:
     bool Presao = false;
     int pomOperation = 0;  // 0 addition, 1 subtraction, 2 multiplication, 3 division
     std::vector<GameObject*> ZvezdiceHud;
-    int stanje = 0;
     int BrojPromashaja = 0;
     bool PromashioTrenutni = false;
-    bool prikazaoDrugu = false;
     WaveCalls* Neprijatelji = nullptr;  // the wave controller
     static inline bool& Pauza = Session::current().Pauza;
     GameObject* PauzaEkran = nullptr;
@@ -95,14 +94,12 @@ public:
     Label* Rez2 = nullptr;
     Label* Rez3 = nullptr;
 
-    int GranicaSabiranje = 10;
     bool Sabiranje = false;
     bool Oduzimanje = false;
     bool Mnozenje = false;
     bool Deljenje = false;
     bool Decimalni = false;            // addition with decimal numbers
     bool DecimalniOduzimanje = false;  // subtraction with decimal numbers
-    bool TriDela = false;
     bool Inverzno = false;       // variant of the question on show: inverse
     bool Uporedjivanje = false;  // ... comparison
     bool Umetni = false;         // ... missing term
@@ -124,6 +121,9 @@ public:
     std::vector<std::string> PoslednjiRezultat;
 
     GeneratorJednacine();
+
+    // Creates every generator on its own object under `holder` and wires it to its field.
+    void createGenerators(World& world, GameObject& holder);
 
     // Battle start-up: once, when the object first becomes active in the battle scene.
     void loaded() override;

@@ -237,7 +237,6 @@ void GeneratorJednacine::JedanOstao() {
     bool malo = Tezina == 0 ? BrojPromashaja <= 1 : BrojPromashaja == 0;
     if (!malo) return;
     DodeliZvezde(2);
-    prikazaoDrugu = true;
 }
 
 void GeneratorJednacine::SviPobijeni() {

@@ -3,7 +3,6 @@
 #include "engine/NumberText.hpp"
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
 
@@ -11,8 +10,8 @@ namespace zb {
 
 using equations::plusMinus;
 
-void InverznoMnozenje::GenerishiMnozenje() {
-    equations::runLevelStep(equations::multiplicationStep(GeneratorJednacine::TezinaMnozenje),
+void InverznoMnozenje::GenerishiMnozenje(int opcija) {
+    equations::runLevelStep(equations::multiplicationStep(opcija),
                             *this, &InverznoMnozenje::MnozenjeNivo1,
                             &InverznoMnozenje::MnozenjeNivo2, &InverznoMnozenje::MnozenjeNivo3);
     PosaljiRezultat();

@@ -3,7 +3,6 @@
 #include "engine/NumberText.hpp"
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
 
@@ -11,9 +10,9 @@ namespace zb {
 
 using equations::plusMinus;
 
-void InverznoOduzimanje::GenerishiOduzimanje() {
+void InverznoOduzimanje::GenerishiOduzimanje(int opcija) {
     equations::runLevelStep(
-        equations::additionStep(GeneratorJednacine::TezinaOduzimanje), *this,
+        equations::additionStep(opcija), *this,
         &InverznoOduzimanje::OduzimanjeNivo1, &InverznoOduzimanje::OduzimanjeNivo2,
         &InverznoOduzimanje::OduzimanjeNivo3, &InverznoOduzimanje::OduzimanjeNivo4);
     PosaljiRezultat();

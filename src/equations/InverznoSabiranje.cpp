@@ -3,7 +3,6 @@
 #include "engine/NumberText.hpp"
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
 
@@ -15,8 +14,8 @@ namespace {
 constexpr const char* kPlus = " + ";
 }
 
-void InverznoSabiranje::GenerishiSabiranje() {
-    equations::runLevelStep(equations::additionStep(GeneratorJednacine::TezinaSabiranje), *this,
+void InverznoSabiranje::GenerishiSabiranje(int opcija) {
+    equations::runLevelStep(equations::additionStep(opcija), *this,
                             &InverznoSabiranje::SabiranjeNivo1, &InverznoSabiranje::SabiranjeNivo2,
                             &InverznoSabiranje::SabiranjeNivo3, &InverznoSabiranje::SabiranjeNivo4);
     PosaljiRezultat();

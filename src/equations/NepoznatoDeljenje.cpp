@@ -3,7 +3,6 @@
 #include "engine/NumberText.hpp"
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
 
@@ -11,8 +10,8 @@ namespace zb {
 
 using equations::plusMinus;
 
-void NepoznatoDeljenje::GenerishiDeljenje() {
-    equations::runLevelStep(equations::multiplicationStep(GeneratorJednacine::TezinaDeljenje),
+void NepoznatoDeljenje::GenerishiDeljenje(int opcija) {
+    equations::runLevelStep(equations::multiplicationStep(opcija),
                             *this, &NepoznatoDeljenje::DeljenjeNivo1,
                             &NepoznatoDeljenje::DeljenjeNivo2, &NepoznatoDeljenje::DeljenjeNivo3);
     PosaljiRezultat();

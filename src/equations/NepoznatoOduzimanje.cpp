@@ -3,15 +3,14 @@
 #include "engine/NumberText.hpp"
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
 
 namespace zb {
 
-void NepoznatoOduzimanje::GenerishiOduzimanje() {
+void NepoznatoOduzimanje::GenerishiOduzimanje(int opcija) {
     equations::runLevelStep(
-        equations::additionStep(GeneratorJednacine::TezinaOduzimanje), *this,
+        equations::additionStep(opcija), *this,
         &NepoznatoOduzimanje::OduzimanjeNivo1, &NepoznatoOduzimanje::OduzimanjeNivo2,
         &NepoznatoOduzimanje::OduzimanjeNivo3, &NepoznatoOduzimanje::OduzimanjeNivo4);
     PosaljiRezultat();

@@ -3,7 +3,6 @@
 #include "engine/NumberText.hpp"
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
 
@@ -11,9 +10,9 @@ namespace zb {
 
 using equations::plusMinus;
 
-void NepoznatoSabiranje::GenerishiSabiranje() {
+void NepoznatoSabiranje::GenerishiSabiranje(int opcija) {
     equations::runLevelStep(
-        equations::additionStep(GeneratorJednacine::TezinaSabiranje), *this,
+        equations::additionStep(opcija), *this,
         &NepoznatoSabiranje::SabiranjeNivo1, &NepoznatoSabiranje::SabiranjeNivo2,
         &NepoznatoSabiranje::SabiranjeNivo3, &NepoznatoSabiranje::SabiranjeNivo4);
     PosaljiRezultat();

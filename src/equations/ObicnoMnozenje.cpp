@@ -3,7 +3,6 @@
 #include "engine/NumberText.hpp"
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
 
@@ -11,8 +10,8 @@ namespace zb {
 
 using equations::plusMinus;
 
-void ObicnoMnozenje::GenerishiMnozenje() {
-    equations::runLevelStep(equations::multiplicationStep(GeneratorJednacine::TezinaMnozenje),
+void ObicnoMnozenje::GenerishiMnozenje(int opcija) {
+    equations::runLevelStep(equations::multiplicationStep(opcija),
                             *this, &ObicnoMnozenje::MnozenjeNivo1, &ObicnoMnozenje::MnozenjeNivo2,
                             &ObicnoMnozenje::MnozenjeNivo3);
     PosaljiRezultat();

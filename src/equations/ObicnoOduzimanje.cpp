@@ -3,14 +3,13 @@
 #include "engine/NumberText.hpp"
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
 
 namespace zb {
 
-void ObicnoOduzimanje::GenerishiOduzimanje() {
-    equations::runLevelStep(equations::additionStep(GeneratorJednacine::TezinaOduzimanje), *this,
+void ObicnoOduzimanje::GenerishiOduzimanje(int opcija) {
+    equations::runLevelStep(equations::additionStep(opcija), *this,
                             &ObicnoOduzimanje::OduzimanjeNivo1, &ObicnoOduzimanje::OduzimanjeNivo2,
                             &ObicnoOduzimanje::OduzimanjeNivo3, &ObicnoOduzimanje::OduzimanjeNivo4);
     PosaljiRezultat();

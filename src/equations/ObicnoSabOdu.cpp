@@ -5,17 +5,15 @@
 #include "engine/NumberText.hpp"
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "equations/SharedDraws.hpp"
 
 namespace zb {
 
 using equations::plusMinus;
 
-void ObicnoSabOdu::GenerishiSabiranje() {
+void ObicnoSabOdu::GenerishiSabiranje(int opcijaSabiranja, int opcijaOduzimanja) {
     // The mixed question is as hard as the easier of its two operations.
-    int m = std::min(GeneratorJednacine::TezinaSabiranje, GeneratorJednacine::TezinaOduzimanje);
-    switch (equations::additionStep(m)) {
+    switch (equations::additionStep(std::min(opcijaSabiranja, opcijaOduzimanja))) {
         case 1:
             SabiranjeNivo1();
             break;

@@ -3,7 +3,6 @@
 #include "engine/NumberText.hpp"
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
 
@@ -11,8 +10,8 @@ namespace zb {
 
 using equations::plusMinus;
 
-void ObicnoSabiranje::GenerishiSabiranje() {
-    equations::runLevelStep(equations::additionStep(GeneratorJednacine::TezinaSabiranje), *this,
+void ObicnoSabiranje::GenerishiSabiranje(int opcija) {
+    equations::runLevelStep(equations::additionStep(opcija), *this,
                             &ObicnoSabiranje::SabiranjeNivo1, &ObicnoSabiranje::SabiranjeNivo2,
                             &ObicnoSabiranje::SabiranjeNivo3, &ObicnoSabiranje::SabiranjeNivo4);
     PosaljiRezultat();

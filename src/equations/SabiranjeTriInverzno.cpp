@@ -3,7 +3,6 @@
 #include "engine/NumberText.hpp"
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
 
@@ -11,9 +10,9 @@ namespace zb {
 
 using equations::plusMinus;
 
-void SabiranjeTriInverzno::GenerishiSabiranje() {
+void SabiranjeTriInverzno::GenerishiSabiranje(int opcija) {
     equations::runLevelStep(
-        equations::additionStep(GeneratorJednacine::TezinaSabiranje), *this,
+        equations::additionStep(opcija), *this,
         &SabiranjeTriInverzno::SabiranjeNivo1, &SabiranjeTriInverzno::SabiranjeNivo2,
         &SabiranjeTriInverzno::SabiranjeNivo3, &SabiranjeTriInverzno::SabiranjeNivo4);
     PosaljiRezultat();

@@ -3,14 +3,13 @@
 #include "engine/NumberText.hpp"
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
 
 namespace zb {
 
-void UporedjivanjeMnozenje::GenerishiMnozenje() {
-    equations::runLevelStep(equations::multiplicationStep(GeneratorJednacine::TezinaMnozenje),
+void UporedjivanjeMnozenje::GenerishiMnozenje(int opcija) {
+    equations::runLevelStep(equations::multiplicationStep(opcija),
                             *this, &UporedjivanjeMnozenje::MnozenjeNivo1,
                             &UporedjivanjeMnozenje::MnozenjeNivo2,
                             &UporedjivanjeMnozenje::MnozenjeNivo3);

@@ -3,7 +3,6 @@
 #include "engine/NumberText.hpp"
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
 
@@ -27,9 +26,9 @@ int upperLimit(int tezina) {
 }
 }  // namespace
 
-void UporedjivanjeOduzimanje::GenerishiOduzimanje() {
+void UporedjivanjeOduzimanje::GenerishiOduzimanje(int opcija) {
     equations::runLevelStep(
-        equations::additionStep(GeneratorJednacine::TezinaOduzimanje), *this,
+        equations::additionStep(opcija), *this,
         &UporedjivanjeOduzimanje::OduzimanjeNivo1, &UporedjivanjeOduzimanje::OduzimanjeNivo2,
         &UporedjivanjeOduzimanje::OduzimanjeNivo3, &UporedjivanjeOduzimanje::OduzimanjeNivo4);
     PosaljiRezultat();
