@@ -115,6 +115,9 @@ public:
     std::array<std::string, 4> DostupneOperacije;  // sequence names of the enabled operations
     int brojoperacija = 0;
     int TacanPozicija = 0;
+    // The slot of the right answer on show (0 left, 1 middle, 2 right), for tests and the
+    // driver's answering bot.
+    int rightSlot() const { return TacanPozicija; }
     bool NaVreme = false;
 
     // The last EquationResult received with "PrimiRezultat".
