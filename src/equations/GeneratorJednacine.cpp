@@ -47,19 +47,19 @@ constexpr int kDecimalOption = 4;
 
 // The options a generator is given, read when it runs.
 int additionOption() {
-    return G::TezinaSabiranje;
+    return Session::current().TezinaSabiranje;
 }
 int subtractionOption() {
-    return G::TezinaOduzimanje;
+    return Session::current().TezinaOduzimanje;
 }
 int multiplicationOption() {
-    return G::TezinaMnozenje;
+    return Session::current().TezinaMnozenje;
 }
 int divisionOption() {
-    return G::TezinaDeljenje;
+    return Session::current().TezinaDeljenje;
 }
 int tierOption() {
-    return G::Tezina;
+    return Session::current().Tezina;
 }
 
 // Puts the generator on its own object under `holder` and wires it into `field`.
