@@ -61,7 +61,8 @@ bool argumentOf(const std::string& word, Value& out) {
 
 // --- the answering bot ------------------------------------------------------------------------
 
-void step(Game& game, int n = 1) {
+// Runs n frames: at the fixed step, or on the window's clock in a real-time run.
+void frames(Game& game, int n = 1) {
     for (int i = 0; i < n; ++i) game.scriptFrame();
 }
 
@@ -97,7 +98,7 @@ bool waitForPanel(Game& game, double seconds) {
     int limit = static_cast<int>(std::lround(seconds / Game::kFixedStep));
     for (int i = 0; !watch.ready(game); ++i) {
         if (i >= limit) return false;
-        step(game);
+        frames(game);
     }
     return true;
 }
@@ -107,22 +108,22 @@ bool waitForPanel(Game& game, double seconds) {
 void tapAnswer(Game& game, bool right, bool byKey = false) {
     GameObject* panel = game.world().find(names::GeneratorJednacine);
     auto* generator = panel ? panel->get<GeneratorJednacine>() : nullptr;
-    int correct = generator ? generator->TacanPozicija : 0;
+    int correct = generator ? generator->rightSlot() : 0;
     int slot = right ? correct : (correct + 1) % 3;
     Input& input = game.world().input();
     if (byKey) {
         input.keysReleased.push_back(std::to_string(slot + 1));
-        for (int i = 0; i < 3; ++i) step(game);
+        frames(game, 3);
         return;
     }
     Vec2 p = *answerPoint(game, slot);
     input.touchBegan = input.touchHeld = true;
     input.touchPoint = p;
-    step(game);
+    frames(game);
     input.touchEnded = true;
     input.touchHeld = false;
     input.touchPoint = p;
-    step(game);
+    frames(game);
 }
 
 }  // namespace
@@ -139,10 +140,6 @@ int Driver::run() {
     }
     game_.quit();
     return kPassed;
-}
-
-void Driver::frames(int n) {
-    for (int i = 0; i < n; ++i) game_.scriptFrame();
 }
 
 // Script text and what the game shows may hold control bytes or be huge: escaped and cut, as
@@ -187,6 +184,8 @@ bool parseSeconds(const std::string& word, double& out) {
     return parseReal(word, out) && out >= 0 && out <= Driver::kMaxSeconds;
 }
 
+using C = const Script::Command&;
+
 int framesIn(double seconds) {
     return static_cast<int>(std::lround(seconds / Game::kFixedStep));
 }
@@ -200,112 +199,46 @@ bool looksNumeric(const std::string& word) {
 
 }  // namespace
 
-std::span<const Driver::Verb> Driver::verbs() {
-    using C = const Script::Command&;
-    // Lambdas here may use the driver's private operations.
+// The commands by group; `verbs()` lists the groups in this order.
+std::span<const Driver::Verb> Driver::timeVerbs() {
     static const Verb table[] = {
-        {"seed", "N", 1, 1,
-         [](Driver& d, C c) {
-             long long n;
-             if (!parseWhole(c.args[0], n) || n < 0) return d.bad(c, "seed takes a whole number");
-             d.game_.random().seed(static_cast<unsigned long long>(n));
-             return kPassed;
-         },
+        {"seed", "N", 1, 1, [](Driver& d, C c) { return d.seed(c); },
          "seeds the game's random draws"},
-        {"wait", "SECONDS", 1, 1,
-         [](Driver& d, C c) {
-             double seconds;
-             if (!parseSeconds(c.args[0], seconds)) return d.bad(c, "wait takes 0 to 3600 seconds");
-             d.frames(framesIn(seconds));
-             return kPassed;
-         },
+        {"wait", "SECONDS", 1, 1, [](Driver& d, C c) { return d.wait(c); },
          "runs the game for SECONDS of game time"},
-        {"frames", "N", 1, 1,
-         [](Driver& d, C c) {
-             int n;
-             if (!parseInt(c.args[0], 0, kMaxFrames, n))
-                 return d.bad(c, "frames takes a count from 0 to " + std::to_string(kMaxFrames));
-             d.frames(n);
-             return kPassed;
-         },
-         "runs N frames"},
+        {"frames", "N", 1, 1, [](Driver& d, C c) { return d.runFrames(c); }, "runs N frames"},
+    };
+    return table;
+}
+
+std::span<const Driver::Verb> Driver::inputVerbs() {
+    static const Verb table[] = {
         {"tap", "NAME", 1, 1, [](Driver& d, C c) { return d.touch(c, true, true); },
          "touches the front-most active NAME (its centre must be on screen), lets go next frame"},
         {"press", "NAME", 1, 1, [](Driver& d, C c) { return d.touch(c, true, false); },
          "puts a finger down on NAME"},
         {"release", "NAME", 1, 1, [](Driver& d, C c) { return d.touch(c, false, true); },
          "lifts the finger from NAME"},
-        {"drag", "X1 Y1 X2 Y2 SECONDS", 5, 5,
-         [](Driver& d, C c) {
-             double v[5];
-             for (int i = 0; i < 4; ++i)
-                 if (!parseReal(c.args[static_cast<size_t>(i)], v[i]) || std::abs(v[i]) > 1e6)
-                     return d.bad(c, "drag takes X1 Y1 X2 Y2 SECONDS");
-             if (!parseSeconds(c.args[4], v[4])) return d.bad(c, "drag takes 0 to 3600 seconds");
-             Input& input = d.game_.world().input();
-             int steps = std::max(1, framesIn(v[4]));
-             Vec2 from{static_cast<float>(v[0]), static_cast<float>(v[1])};
-             Vec2 to{static_cast<float>(v[2]), static_cast<float>(v[3])};
-             input.touchBegan = input.touchHeld = true;
-             input.touchPoint = from;
-             d.frames(1);
-             for (int i = 1; i <= steps; ++i) {
-                 Vec2 p = from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps));
-                 input.pointerDeltaX = p.x - input.touchPoint.x;
-                 input.touchPoint = p;
-                 if (i == steps) {
-                     input.touchEnded = true;
-                     input.touchHeld = false;
-                 }
-                 d.frames(1);
-             }
-             return kPassed;
-         },
+        {"drag", "X1 Y1 X2 Y2 SECONDS", 5, 5, [](Driver& d, C c) { return d.drag(c); },
          "drags a finger between two screen points"},
         {"back", "", 0, 0,
          [](Driver& d, C) {
              d.game_.world().input().backReleased = true;
-             d.frames(1);
+             frames(d.game_);
              return kPassed;
          },
          "presses the back key (Escape)"},
-        {"key", "K", 1, 1,
-         [](Driver& d, C c) {
-             // Key names are the platform's, as the window reports released keys; Tab with
-             // Shift held comes as "Shift+Tab".
-             if (c.args[0] == "Shift+Tab") {
-                 d.game_.world().input().keysReleased.push_back(c.args[0]);
-                 d.frames(1);
-                 return kPassed;
-             }
-             SDL_Keycode code = SDL_GetKeyFromName(c.args[0].c_str());
-             std::string key = code == SDLK_UNKNOWN ? "" : SDL_GetKeyName(code);
-             if (key.empty()) return d.bad(c, "no key named '" + c.args[0] + "'");
-             d.game_.world().input().keysReleased.push_back(key);
-             d.frames(1);
-             return kPassed;
-         },
+        {"key", "K", 1, 1, [](Driver& d, C c) { return d.key(c); },
          "releases keyboard key K (a key name such as F12 or S; Shift+Tab)"},
-        {"type", "NAME TEXT", 2, 2,
-         [](Driver& d, C c) {
-             GameObject* o = d.game_.world().find(c.args[0]);
-             if (!o || !o->textField()) return d.bad(c, "no active text field '" + c.args[0] + "'");
-             // As a player does: the field gets the focus and the frame's typed text goes into it.
-             d.game_.world().focusTextField(o);
-             d.game_.world().input().typedText = c.args[1];
-             d.frames(1);
-             return kPassed;
-         },
+        {"type", "NAME TEXT", 2, 2, [](Driver& d, C c) { return d.type(c); },
          "types TEXT into the text field NAME"},
-        {"answer", "right|wrong", 1, 1,
-         [](Driver& d, C c) {
-             if (c.args[0] != "right" && c.args[0] != "wrong")
-                 return d.bad(c, "answer takes right or wrong");
-             if (!waitForPanel(d.game_, 10.0))
-                 return d.fail(c, "an answer button to tap within 10 s", "none");
-             tapAnswer(d.game_, c.args[0] == "right", d.answerKeys_);
-             return kPassed;
-         },
+    };
+    return table;
+}
+
+std::span<const Driver::Verb> Driver::answerVerbs() {
+    static const Verb table[] = {
+        {"answer", "right|wrong", 1, 1, [](Driver& d, C c) { return d.answer(c); },
          "waits up to 10 s for the answer buttons and taps a right or a wrong one"},
         {"answer-with", "taps|keys", 1, 1,
          [](Driver& d, C c) {
@@ -317,28 +250,15 @@ std::span<const Driver::Verb> Driver::verbs() {
         {"play", "right|wrong|P% until active|inactive NAME [within SECONDS]", 4, 6,
          [](Driver& d, C c) { return d.play(c); },
          "answers whenever it can until NAME is active or inactive (default within 300 s)"},
-        {"host", "MESSAGE [ARG]", 1, 2,
-         [](Driver& d, C c) {
-             // As the host activity answers: a message with one text to the bridge object.
-             GameObject* bridge = d.game_.world().find(names::VideoReklame);
-             if (!bridge) return d.bad(c, "no active object 'VideoReklame'");
-             if (!bridge->send(c.args[0], Value(c.args.size() > 1 ? c.args[1] : std::string())))
-                 return d.bad(c, "no behaviour on 'VideoReklame' receives '" + c.args[0] + "'");
-             return kPassed;
-         },
+    };
+    return table;
+}
+
+std::span<const Driver::Verb> Driver::appVerbs() {
+    static const Verb table[] = {
+        {"host", "MESSAGE [ARG]", 1, 2, [](Driver& d, C c) { return d.host(c); },
          "delivers a host answer to \"VideoReklame\""},
-        {"clock", "YYYY-MM-DD", 1, 1,
-         [](Driver& d, C c) {
-             int y = 0, m = 0, day = 0;
-             char tail = 0;
-             if (std::sscanf(c.args[0].c_str(), "%4d-%2d-%2d%c", &y, &m, &day, &tail) != 3 ||
-                 !DateTime::parseMonthDayYear(std::to_string(m) + "/" + std::to_string(day) + "/" +
-                                              std::to_string(y)))
-                 return d.bad(c, "clock takes a date such as 2026-12-23");
-             std::int64_t ticks = DateTime::fromCivilUtc(y, m, day, 12);
-             d.game_.world().setWallClock([ticks] { return ticks; });
-             return kPassed;
-         },
+        {"clock", "YYYY-MM-DD", 1, 1, [](Driver& d, C c) { return d.clock(c); },
          "stands the wall clock at noon (universal time) of that day"},
         {"pause-app", "", 0, 0,
          [](Driver& d, C) {
@@ -359,49 +279,23 @@ std::span<const Driver::Verb> Driver::verbs() {
              return kPassed;
          },
          "quits the game and ends the script"},
-        {"expect scene", "N", 1, 1,
-         [](Driver& d, C c) {
-             long long n;
-             if (!parseWhole(c.args[0], n)) return d.bad(c, "expect scene takes a number");
-             int scene = d.game_.world().scene();
-             if (scene != n)
-                 return d.fail(c, "scene " + c.args[0], "scene " + std::to_string(scene));
-             return kPassed;
-         },
+    };
+    return table;
+}
+
+std::span<const Driver::Verb> Driver::expectVerbs() {
+    static const Verb table[] = {
+        {"expect scene", "N", 1, 1, [](Driver& d, C c) { return d.expectScene(c); },
          "the scene on show is N"},
         {"expect active", "NAME", 1, 1, [](Driver& d, C c) { return d.expectActive(c, true); },
          "an object NAME is active"},
         {"expect inactive", "NAME", 1, 1, [](Driver& d, C c) { return d.expectActive(c, false); },
          "no object NAME is active (one must exist)"},
-        {"expect text", "NAME \"TEXT\"", 2, 2,
-         [](Driver& d, C c) {
-             GameObject* o = nullptr;
-             for (GameObject* candidate : d.game_.world().findAll(c.args[0]))
-                 if (candidate->label()) o = o ? o : candidate;
-             if (!o)
-                 return d.fail(c, "text \"" + c.args[1] + "\" on '" + c.args[0] + "'",
-                               "no active label of that name");
-             if (o->label()->text != c.args[1])
-                 return d.fail(c, "\"" + c.args[1] + "\"", "\"" + o->label()->text + "\"");
-             return kPassed;
-         },
+        {"expect text", "NAME \"TEXT\"", 2, 2, [](Driver& d, C c) { return d.expectText(c); },
          "the active label NAME shows TEXT"},
         {"expect pref", "KEY VALUE|absent", 2, 2, [](Driver& d, C c) { return d.expectPref(c); },
          "the stored preference KEY holds VALUE, or is absent"},
-        {"expect volume", "NAME V", 2, 2,
-         [](Driver& d, C c) {
-             double v;
-             if (!parseReal(c.args[1], v)) return d.bad(c, "expect volume takes a number from 0 to 1");
-             GameObject* o = nullptr;
-             for (GameObject* candidate : d.game_.world().findAll(c.args[0]))
-                 if (candidate->audio()) o = o ? o : candidate;
-             if (!o) return d.fail(c, "an audio source '" + c.args[0] + "'", "no active one");
-             char got[32];
-             std::snprintf(got, sizeof got, "%g", static_cast<double>(o->audio()->volume()));
-             if (std::fabs(o->audio()->volume() - v) > 0.005)
-                 return d.fail(c, "volume " + c.args[1], std::string("volume ") + got);
-             return kPassed;
-         },
+        {"expect volume", "NAME V", 2, 2, [](Driver& d, C c) { return d.expectVolume(c); },
          "the active audio source NAME plays at volume V"},
         {"expect log", "\"TEXT\"", 1, 1,
          [](Driver& d, C c) {
@@ -412,68 +306,31 @@ std::span<const Driver::Verb> Driver::verbs() {
          "a log line so far contains TEXT"},
         {"expect sound", "N|none", 1, 1, [](Driver& d, C c) { return d.expectSound(c); },
          "the command before (expectations aside) played sound effect N, or none"},
-        {"expect data-png", "WxH", 1, 1,
-         [](Driver& d, C c) {
-             int w = 0, h = 0;
-             char x = 0;
-             if (std::sscanf(c.args[0].c_str(), "%d%c%d", &w, &x, &h) != 3 || x != 'x' || w <= 0 || h <= 0)
-                 return d.bad(c, "expect data-png takes a size such as 3840x2160");
-             std::string found;
-             for (const auto& entry : std::filesystem::directory_iterator(d.game_.dataDir())) {
-                 if (entry.path().extension() != ".png") continue;
-                 auto size = pngSize(entry.path().string());
-                 if (size && size->first == w && size->second == h) return kPassed;
-                 found += (found.empty() ? "" : ", ") + entry.path().filename().string() +
-                          (size ? " " + std::to_string(size->first) + "x" + std::to_string(size->second) : "");
-             }
-             return d.fail(c, "a " + c.args[0] + " PNG in the data folder", found.empty() ? "none" : found);
-         },
+        {"expect data-png", "WxH", 1, 1, [](Driver& d, C c) { return d.expectDataPng(c); },
          "a PNG file in the data folder measures W by H pixels"},
+    };
+    return table;
+}
+
+std::span<const Driver::Verb> Driver::fileVerbs() {
+    static const Verb table[] = {
         {"screenshot", "FILE.png", 1, 1,
          [](Driver& d, C c) {
              if (!d.game_.screenshot(c.args[0])) return d.bad(c, "cannot write " + c.args[0]);
              return kPassed;
          },
          "draws the screen into a PNG file"},
-        {"dump", "[FILE.json]", 0, 1,
-         [](Driver& d, C c) {
-             std::string json = d.dumpJson();
-             if (c.args.empty()) {
-                 std::fputs(json.c_str(), stdout);
-                 return kPassed;
-             }
-             std::ofstream out(c.args[0]);
-             if (!out) return d.bad(c, "cannot write " + c.args[0]);
-             out << json;
-             return kPassed;
-         },
+        {"dump", "[FILE.json]", 0, 1, [](Driver& d, C c) { return d.dump(c); },
          "writes the object tree; \"touchable\": true marks what tap can touch"},
-        {"send", "OBJECT MESSAGE [ARG]", 2, 3,
-         [](Driver& d, C c) {
-             GameObject* o = d.game_.world().find(c.args[0]);
-             if (!o) return d.bad(c, "no active object '" + c.args[0] + "'");
-             Value arg;
-             if (c.args.size() > 2 && !argumentOf(c.args[2], arg))
-                 return d.bad(c, "the argument '" + c.args[2] + "' is out of range");
-             if (!o->send(c.args[1], arg))
-                 return d.bad(c,
-                              "no behaviour on '" + c.args[0] + "' receives '" + c.args[1] + "'");
-             return kPassed;
-         },
+    };
+    return table;
+}
+
+std::span<const Driver::Verb> Driver::stateVerbs() {
+    static const Verb table[] = {
+        {"send", "OBJECT MESSAGE [ARG]", 2, 3, [](Driver& d, C c) { return d.sendMessage(c); },
          "sends MESSAGE with an int, real, true/false or text"},
-        {"set-pref", "KEY VALUE", 2, 2,
-         [](Driver& d, C c) {
-             int n;
-             if (parseInt(c.args[1], INT_MIN, INT_MAX, n))
-                 d.game_.prefs().setInt(c.args[0], n);
-             else if (looksNumeric(c.args[1]))
-                 return d.bad(
-                     c, "set-pref takes a whole number that fits an int, not '" + c.args[1] + "'");
-             else
-                 d.game_.prefs().setString(c.args[0], c.args[1]);
-             d.game_.prefs().commitFrame();
-             return kPassed;
-         },
+        {"set-pref", "KEY VALUE", 2, 2, [](Driver& d, C c) { return d.setPref(c); },
          "stores an int (or a text that is no number)"},
         {"set-pref-text", "KEY TEXT", 2, 2,
          [](Driver& d, C c) {
@@ -489,17 +346,224 @@ std::span<const Driver::Verb> Driver::verbs() {
              return kPassed;
          },
          "deletes a stored preference"},
-        {"load-scene", "N", 1, 1,
-         [](Driver& d, C c) {
-             int n;
-             if (!parseInt(c.args[0], 0, scenes::lastScene(), n))
-                 return d.bad(c, "load-scene takes a scene number: " + scenes::sceneList());
-             d.game_.world().loadScene(n);
-             return kPassed;
-         },
+        {"load-scene", "N", 1, 1, [](Driver& d, C c) { return d.loadScene(c); },
          "loads scene N at the end of the frame"},
     };
     return table;
+}
+
+std::span<const Driver::Verb> Driver::verbs() {
+    static const std::vector<Verb> all = [] {
+        std::vector<Verb> out;
+        for (std::span<const Verb> group : {timeVerbs(), inputVerbs(), answerVerbs(), appVerbs(),
+                                            expectVerbs(), fileVerbs(), stateVerbs()})
+            out.insert(out.end(), group.begin(), group.end());
+        return out;
+    }();
+    return all;
+}
+
+std::optional<Script::Arity> Driver::arity(const std::string& verb) {
+    const Verb* known = findVerb(verb);
+    if (!known) return std::nullopt;
+    return Script::Arity{known->minArgs, known->maxArgs};
+}
+
+// --- the commands that take more than a few lines ------------------------------------------
+
+int Driver::seed(const Script::Command& c) {
+    long long n;
+    if (!parseWhole(c.args[0], n) || n < 0) return bad(c, "seed takes a whole number");
+    game_.random().seed(static_cast<unsigned long long>(n));
+    return kPassed;
+}
+
+int Driver::wait(const Script::Command& c) {
+    double seconds;
+    if (!parseSeconds(c.args[0], seconds)) return bad(c, "wait takes 0 to 3600 seconds");
+    frames(game_, framesIn(seconds));
+    return kPassed;
+}
+
+int Driver::runFrames(const Script::Command& c) {
+    int n;
+    if (!parseInt(c.args[0], 0, kMaxFrames, n))
+        return bad(c, "frames takes a count from 0 to " + std::to_string(kMaxFrames));
+    frames(game_, n);
+    return kPassed;
+}
+
+int Driver::drag(const Script::Command& c) {
+    double v[5];
+    for (int i = 0; i < 4; ++i)
+        if (!parseReal(c.args[static_cast<size_t>(i)], v[i]) || std::abs(v[i]) > 1e6)
+            return bad(c, "drag takes X1 Y1 X2 Y2 SECONDS");
+    if (!parseSeconds(c.args[4], v[4])) return bad(c, "drag takes 0 to 3600 seconds");
+    Input& input = game_.world().input();
+    int steps = std::max(1, framesIn(v[4]));
+    Vec2 from{static_cast<float>(v[0]), static_cast<float>(v[1])};
+    Vec2 to{static_cast<float>(v[2]), static_cast<float>(v[3])};
+    input.touchBegan = input.touchHeld = true;
+    input.touchPoint = from;
+    frames(game_);
+    for (int i = 1; i <= steps; ++i) {
+        Vec2 p = from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps));
+        input.pointerDeltaX = p.x - input.touchPoint.x;
+        input.touchPoint = p;
+        if (i == steps) {
+            input.touchEnded = true;
+            input.touchHeld = false;
+        }
+        frames(game_);
+    }
+    return kPassed;
+}
+
+int Driver::key(const Script::Command& c) {
+    // Key names are the platform's, as the window reports released keys; Tab with Shift held
+    // comes as "Shift+Tab".
+    if (c.args[0] == "Shift+Tab") {
+        game_.world().input().keysReleased.push_back(c.args[0]);
+        frames(game_);
+        return kPassed;
+    }
+    SDL_Keycode code = SDL_GetKeyFromName(c.args[0].c_str());
+    std::string name = code == SDLK_UNKNOWN ? "" : SDL_GetKeyName(code);
+    if (name.empty()) return bad(c, "no key named '" + c.args[0] + "'");
+    game_.world().input().keysReleased.push_back(name);
+    frames(game_);
+    return kPassed;
+}
+
+int Driver::type(const Script::Command& c) {
+    GameObject* o = game_.world().find(c.args[0]);
+    if (!o || !o->textField()) return bad(c, "no active text field '" + c.args[0] + "'");
+    // As a player does: the field gets the focus and the frame's typed text goes into it.
+    game_.world().focusTextField(o);
+    game_.world().input().typedText = c.args[1];
+    frames(game_);
+    return kPassed;
+}
+
+int Driver::answer(const Script::Command& c) {
+    if (c.args[0] != "right" && c.args[0] != "wrong") return bad(c, "answer takes right or wrong");
+    if (!waitForPanel(game_, 10.0)) return fail(c, "an answer button to tap within 10 s", "none");
+    tapAnswer(game_, c.args[0] == "right", answerKeys_);
+    return kPassed;
+}
+
+int Driver::host(const Script::Command& c) {
+    // As the host activity answers: a message with one text to the bridge object.
+    GameObject* bridge = game_.world().find(names::VideoReklame);
+    if (!bridge) return bad(c, "no active object 'VideoReklame'");
+    if (!bridge->send(c.args[0], Value(c.args.size() > 1 ? c.args[1] : std::string())))
+        return bad(c, "no behaviour on 'VideoReklame' receives '" + c.args[0] + "'");
+    return kPassed;
+}
+
+int Driver::clock(const Script::Command& c) {
+    int y = 0, m = 0, day = 0;
+    char tail = 0;
+    if (std::sscanf(c.args[0].c_str(), "%4d-%2d-%2d%c", &y, &m, &day, &tail) != 3 ||
+        !DateTime::parseMonthDayYear(std::to_string(m) + "/" + std::to_string(day) + "/" +
+                                     std::to_string(y)))
+        return bad(c, "clock takes a date such as 2026-12-23");
+    std::int64_t ticks = DateTime::fromCivilUtc(y, m, day, 12);
+    game_.world().setWallClock([ticks] { return ticks; });
+    return kPassed;
+}
+
+int Driver::expectScene(const Script::Command& c) {
+    long long n;
+    if (!parseWhole(c.args[0], n)) return bad(c, "expect scene takes a number");
+    int scene = game_.world().scene();
+    if (scene != n) return fail(c, "scene " + c.args[0], "scene " + std::to_string(scene));
+    return kPassed;
+}
+
+int Driver::expectText(const Script::Command& c) {
+    GameObject* o = nullptr;
+    for (GameObject* candidate : game_.world().findAll(c.args[0]))
+        if (candidate->label()) o = o ? o : candidate;
+    if (!o)
+        return fail(c, "text \"" + c.args[1] + "\" on '" + c.args[0] + "'",
+                    "no active label of that name");
+    if (o->label()->text != c.args[1])
+        return fail(c, "\"" + c.args[1] + "\"", "\"" + o->label()->text + "\"");
+    return kPassed;
+}
+
+int Driver::expectVolume(const Script::Command& c) {
+    double v;
+    if (!parseReal(c.args[1], v)) return bad(c, "expect volume takes a number from 0 to 1");
+    GameObject* o = nullptr;
+    for (GameObject* candidate : game_.world().findAll(c.args[0]))
+        if (candidate->audio()) o = o ? o : candidate;
+    if (!o) return fail(c, "an audio source '" + c.args[0] + "'", "no active one");
+    char got[32];
+    std::snprintf(got, sizeof got, "%g", static_cast<double>(o->audio()->volume()));
+    if (std::fabs(o->audio()->volume() - v) > 0.005)
+        return fail(c, "volume " + c.args[1], std::string("volume ") + got);
+    return kPassed;
+}
+
+int Driver::expectDataPng(const Script::Command& c) {
+    int w = 0, h = 0;
+    char x = 0;
+    if (std::sscanf(c.args[0].c_str(), "%d%c%d", &w, &x, &h) != 3 || x != 'x' || w <= 0 || h <= 0)
+        return bad(c, "expect data-png takes a size such as 3840x2160");
+    std::string found;
+    for (const auto& entry : std::filesystem::directory_iterator(game_.dataDir())) {
+        if (entry.path().extension() != ".png") continue;
+        auto size = pngSize(entry.path().string());
+        if (size && size->first == w && size->second == h) return kPassed;
+        found += (found.empty() ? "" : ", ") + entry.path().filename().string() +
+                 (size ? " " + std::to_string(size->first) + "x" + std::to_string(size->second) : "");
+    }
+    return fail(c, "a " + c.args[0] + " PNG in the data folder", found.empty() ? "none" : found);
+}
+
+int Driver::dump(const Script::Command& c) {
+    std::string json = dumpJson();
+    if (c.args.empty()) {
+        std::fputs(json.c_str(), stdout);
+        return kPassed;
+    }
+    std::ofstream out(c.args[0]);
+    if (!out) return bad(c, "cannot write " + c.args[0]);
+    out << json;
+    return kPassed;
+}
+
+int Driver::sendMessage(const Script::Command& c) {
+    GameObject* o = game_.world().find(c.args[0]);
+    if (!o) return bad(c, "no active object '" + c.args[0] + "'");
+    Value arg;
+    if (c.args.size() > 2 && !argumentOf(c.args[2], arg))
+        return bad(c, "the argument '" + c.args[2] + "' is out of range");
+    if (!o->send(c.args[1], arg))
+        return bad(c, "no behaviour on '" + c.args[0] + "' receives '" + c.args[1] + "'");
+    return kPassed;
+}
+
+int Driver::setPref(const Script::Command& c) {
+    int n;
+    if (parseInt(c.args[1], INT_MIN, INT_MAX, n))
+        game_.prefs().setInt(c.args[0], n);
+    else if (looksNumeric(c.args[1]))
+        return bad(c, "set-pref takes a whole number that fits an int, not '" + c.args[1] + "'");
+    else
+        game_.prefs().setString(c.args[0], c.args[1]);
+    game_.prefs().commitFrame();
+    return kPassed;
+}
+
+int Driver::loadScene(const Script::Command& c) {
+    int n;
+    if (!parseInt(c.args[0], 0, scenes::lastScene(), n))
+        return bad(c, "load-scene takes a scene number: " + scenes::sceneList());
+    game_.world().loadScene(n);
+    return kPassed;
 }
 
 const Driver::Verb* Driver::findVerb(const std::string& name) {
@@ -570,13 +634,13 @@ int Driver::touch(const Script::Command& c, bool down, bool up) {
     if (down) {
         input.touchBegan = input.touchHeld = true;
         input.touchPoint = p;
-        frames(1);
+        frames(game_);
     }
     if (up) {
         input.touchEnded = true;
         input.touchHeld = false;
         input.touchPoint = p;
-        frames(1);
+        frames(game_);
     }
     return kPassed;
 }
@@ -650,7 +714,7 @@ int Driver::play(const Script::Command& c) {
             std::minstd_rand draw(static_cast<unsigned>(world.frameCount()) * 2654435761u + 1u);
             tapAnswer(game_, static_cast<int>(draw() % 100) < percent, answerKeys_);
         } else {
-            frames(1);
+            frames(game_);
         }
     }
     return kPassed;

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <span>
 #include <string>
 
@@ -32,6 +33,8 @@ public:
     static std::span<const Verb> verbs();
     // The command named `name`, or null.
     static const Verb* findVerb(const std::string& name);
+    // How many arguments the command `verb` takes, or nullopt: what `Script` checks lines by.
+    static std::optional<Script::Arity> arity(const std::string& verb);
     // The command list `zbirko --script-help` prints and the README shows.
     static std::string help();
 
@@ -43,13 +46,38 @@ public:
     static constexpr int kMaxFrames = 216000;  // an hour at the fixed step
 
 private:
+    // The commands by group, in the order the help lists them.
+    static std::span<const Verb> timeVerbs();
+    static std::span<const Verb> inputVerbs();
+    static std::span<const Verb> answerVerbs();
+    static std::span<const Verb> appVerbs();
+    static std::span<const Verb> expectVerbs();
+    static std::span<const Verb> fileVerbs();
+    static std::span<const Verb> stateVerbs();
+
     int execute(const Script::Command& c);
+    int seed(const Script::Command& c);
+    int wait(const Script::Command& c);
+    int runFrames(const Script::Command& c);
     int touch(const Script::Command& c, bool down, bool up);
-    int expectActive(const Script::Command& c, bool active);
-    int expectPref(const Script::Command& c);
-    int expectSound(const Script::Command& c);
+    int drag(const Script::Command& c);
+    int key(const Script::Command& c);
+    int type(const Script::Command& c);
+    int answer(const Script::Command& c);
     int play(const Script::Command& c);
-    void frames(int n);
+    int host(const Script::Command& c);
+    int clock(const Script::Command& c);
+    int expectScene(const Script::Command& c);
+    int expectActive(const Script::Command& c, bool active);
+    int expectText(const Script::Command& c);
+    int expectPref(const Script::Command& c);
+    int expectVolume(const Script::Command& c);
+    int expectSound(const Script::Command& c);
+    int expectDataPng(const Script::Command& c);
+    int dump(const Script::Command& c);
+    int sendMessage(const Script::Command& c);
+    int setPref(const Script::Command& c);
+    int loadScene(const Script::Command& c);
     int fail(const Script::Command& c, const std::string& expected, const std::string& got);
     int bad(const Script::Command& c, const std::string& message);
     GameObject* touchable(const std::string& name) const;

@@ -1,6 +1,5 @@
 #include "app/Script.hpp"
 
-#include "app/Driver.hpp"
 #include "engine/DataFile.hpp"
 
 #include <filesystem>
@@ -41,7 +40,8 @@ std::vector<std::string> Script::split(const std::string& line, bool& ok) {
     return out;
 }
 
-std::optional<Script> Script::parse(const std::string& file, const std::string& text, std::string& error) {
+std::optional<Script> Script::parse(const std::string& file, const std::string& text,
+                                    std::string& error, Grammar grammar) {
     Script script;
     script.file = file;
     std::istringstream in(text);
@@ -63,7 +63,7 @@ std::optional<Script> Script::parse(const std::string& file, const std::string& 
             verb += " " + words[1];
             first = 2;
         }
-        const Driver::Verb* known = Driver::findVerb(verb);
+        std::optional<Arity> known = grammar(verb);
         if (!known) {
             error = where + "unknown command '" + verb + "'";
             return std::nullopt;
@@ -78,7 +78,7 @@ std::optional<Script> Script::parse(const std::string& file, const std::string& 
     return script;
 }
 
-std::optional<Script> Script::load(const std::string& file, std::string& error) {
+std::optional<Script> Script::load(const std::string& file, std::string& error, Grammar grammar) {
     // Only a regular file: /dev/zero would never end, a FIFO could wait for ever.
     // A script may be reached through a link (unlike the data folder's files).
     std::error_code ec;
@@ -97,7 +97,7 @@ std::optional<Script> Script::load(const std::string& file, std::string& error) 
         case DataFile::Read::Whole:
             break;
     }
-    return parse(file, text, error);
+    return parse(file, text, error, grammar);
 }
 
 }  // namespace zb

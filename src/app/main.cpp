@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
 #endif
     std::optional<zb::Script> script;
     if (!options->script.empty()) {
-        script = zb::Script::load(options->script, error);
+        script = zb::Script::load(options->script, error, zb::Driver::arity);
         if (!script) {
             std::fprintf(stderr, "%s\n", zb::Log::clip(error, zb::Log::kMaxLine).c_str());
             return 2;

@@ -4,19 +4,18 @@
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
 #include "equations/SharedDraws.hpp"
-#include "foundation/Session.hpp"
 
 namespace zb {
 
 using equations::plusMinus;
 
-void DecimalniOduzimanje::GenerishiOduzimanje() {
-    OduzimanjeNivo1();
+void DecimalniOduzimanje::GenerishiOduzimanje(int tezina) {
+    OduzimanjeNivo1(tezina);
     PosaljiRezultat();
 }
 
-void DecimalniOduzimanje::OduzimanjeNivo1() {
-    switch (equations::decimalTier(Session::current().Tezina)) {
+void DecimalniOduzimanje::OduzimanjeNivo1(int tezina) {
+    switch (equations::decimalTier(tezina)) {
         case 0: {
             int m = random().range(4, 11);
             Umanjenik = static_cast<float>(m);

@@ -4,7 +4,7 @@
 namespace zb {
 
 // Decimal subtraction, "7 - 2.5", in single precision. The number range follows the tier
-// (GeneratorJednacine::Tezina) at every level, despite the name of OduzimanjeNivo1.
+// it is given at every level, despite the name of OduzimanjeNivo1.
 class DecimalniOduzimanje : public Behaviour {
 public:
     float Umanjilac = 0.0f;
@@ -13,8 +13,8 @@ public:
     float Lazni1 = 0.0f;
     float Lazni2 = 0.0f;
 
-    void GenerishiOduzimanje();
-    void OduzimanjeNivo1();
+    void GenerishiOduzimanje(int tezina);  // the tier: 0 Easy, 1 Normal, 2 Hard
+    void OduzimanjeNivo1(int tezina);
     void PosaljiRezultat();  // rounds, then sends
     bool RandomJe();
 };

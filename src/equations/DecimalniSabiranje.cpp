@@ -6,7 +6,6 @@
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
 #include "equations/SharedDraws.hpp"
-#include "foundation/Session.hpp"
 
 namespace zb {
 
@@ -24,8 +23,8 @@ float hundredths(int n) {
 }
 }  // namespace
 
-void DecimalniSabiranje::GenerishiDecimalniSabiranje() {
-    switch (equations::decimalTier(Session::current().Tezina)) {
+void DecimalniSabiranje::GenerishiDecimalniSabiranje(int tezina) {
+    switch (equations::decimalTier(tezina)) {
         case 0:
             easy();
             break;

@@ -4,7 +4,7 @@
 namespace zb {
 
 // Decimal addition, "2.3 + 4.5", in single precision. The number range follows the tier
-// (GeneratorJednacine::Tezina), not the addition option.
+// it is given, not the addition option.
 class DecimalniSabiranje : public Behaviour {
 public:
     float PrviSabirak = 0.0f;
@@ -13,7 +13,7 @@ public:
     float Lazni1 = 0.0f;
     float Lazni2 = 0.0f;
 
-    void GenerishiDecimalniSabiranje();
+    void GenerishiDecimalniSabiranje(int tezina);  // the tier: 0 Easy, 1 Normal, 2 Hard
     void PosaljiRezultat();
     bool RandomJe();
 

@@ -3,6 +3,7 @@
 #include "equations/GeneratorJednacine.hpp"
 
 #include <string>
+#include <type_traits>
 
 #include "engine/GameObject.hpp"
 #include "engine/LegacyAnimation.hpp"
@@ -46,73 +47,100 @@ constexpr const char* kMnozenje0 = "Mnozenje0";
 constexpr const char* kDeljenje0 = "Deljenje0";
 constexpr int kDecimalOption = 4;
 
-// Runs the generator the scene wired into `field`; false when it did not.
-template <auto field, auto generate>
+// The options a generator is given, read when it runs.
+int additionOption() {
+    return Session::current().TezinaSabiranje;
+}
+int subtractionOption() {
+    return Session::current().TezinaOduzimanje;
+}
+int multiplicationOption() {
+    return Session::current().TezinaMnozenje;
+}
+int divisionOption() {
+    return Session::current().TezinaDeljenje;
+}
+int tierOption() {
+    return Session::current().Tezina;
+}
+
+// Puts the generator on its own object under `holder` and wires it into `field`.
+template <auto field>
+void create(World& world, GameObject& holder, G& g, const char* name) {
+    using T = std::remove_pointer_t<std::remove_reference_t<decltype(g.*field)>>;
+    g.*field = &world.create(name, &holder).template add<T>();
+}
+
+// Runs the generator wired into `field` with its options; false when it is not wired.
+template <auto field, auto generate, auto... options>
 bool run(G& g) {
     auto* generator = g.*field;
     if (!generator) return false;
-    (generator->*generate)();
+    (generator->*generate)(options()...);
     return true;
 }
 
-bool decimalSubtraction(G& g) {
-    if (!g.DecOduzimanje) return false;
-    g.DecOduzimanje->OduzimanjeNivo1();
-    g.DecOduzimanje->PosaljiRezultat();
-    return true;
-}
-
-// Every generator by operation and variant: the field that holds it, for the log, and how it
-// is run.
+// Every generator once: the question it answers, the object it lives on (named after its
+// class), how it is created and wired, and how it is run.
 struct GeneratorRow {
     int operation;
     G::Varijanta variant;
-    const char* field;
+    const char* name;
+    void (*create)(World&, GameObject& holder, G&, const char* name);
     bool (*generate)(G&);
 };
 
+template <auto field, auto generate, auto... options>
+constexpr GeneratorRow row(int operation, G::Varijanta variant, const char* name) {
+    return {operation, variant, name, create<field>, run<field, generate, options...>};
+}
+
 using V = G::Varijanta;
+// clang-format off
 constexpr GeneratorRow kGenerators[] = {
-    {G::kSabiranje, V::Obicno, "ObSabiranje",
-     run<&G::ObSabiranje, &ObicnoSabiranje::GenerishiSabiranje>},
-    {G::kSabiranje, V::Decimalno, "DecSabiranje",
-     run<&G::DecSabiranje, &DecimalniSabiranje::GenerishiDecimalniSabiranje>},
-    {G::kSabiranje, V::Umetnuto, "NepSabiranje",
-     run<&G::NepSabiranje, &NepoznatoSabiranje::GenerishiSabiranje>},
-    {G::kSabiranje, V::Inverzno, "InvSabiranje",
-     run<&G::InvSabiranje, &InverznoSabiranje::GenerishiSabiranje>},
-    {G::kSabiranje, V::Uporedjivanje, "UpoSabiranje",
-     run<&G::UpoSabiranje, &UporedjivanjeSabiranje::GenerishiSabiranje>},
-    {G::kSabiranje, V::TriDela, "Nep3Sabiranje",
-     run<&G::Nep3Sabiranje, &SabiranjeTriInverzno::GenerishiSabiranje>},
-    {G::kSabiranje, V::Kombinacija, "KombinacijaSabOdu",
-     run<&G::KombinacijaSabOdu, &ObicnoSabOdu::GenerishiSabiranje>},
-    {G::kOduzimanje, V::Obicno, "ObOduzimanje",
-     run<&G::ObOduzimanje, &ObicnoOduzimanje::GenerishiOduzimanje>},
-    {G::kOduzimanje, V::Decimalno, "DecOduzimanje", decimalSubtraction},
-    {G::kOduzimanje, V::Umetnuto, "NepOduzimanje",
-     run<&G::NepOduzimanje, &NepoznatoOduzimanje::GenerishiOduzimanje>},
-    {G::kOduzimanje, V::Inverzno, "InvOduzimanje",
-     run<&G::InvOduzimanje, &InverznoOduzimanje::GenerishiOduzimanje>},
-    {G::kOduzimanje, V::Uporedjivanje, "UpoOduzimanje",
-     run<&G::UpoOduzimanje, &UporedjivanjeOduzimanje::GenerishiOduzimanje>},
-    {G::kMnozenje, V::Obicno, "ObMnozenje",
-     run<&G::ObMnozenje, &ObicnoMnozenje::GenerishiMnozenje>},
-    {G::kMnozenje, V::Umetnuto, "NepMnozenje",
-     run<&G::NepMnozenje, &NepoznatoMnozenje::GenerishiMnozenje>},
-    {G::kMnozenje, V::Inverzno, "InvMnozenje",
-     run<&G::InvMnozenje, &InverznoMnozenje::GenerishiMnozenje>},
-    {G::kMnozenje, V::Uporedjivanje, "UpoMnozenje",
-     run<&G::UpoMnozenje, &UporedjivanjeMnozenje::GenerishiMnozenje>},
-    {G::kDeljenje, V::Obicno, "ObDeljenje",
-     run<&G::ObDeljenje, &ObicnoDeljenje::GenerishiDeljenje>},
-    {G::kDeljenje, V::Umetnuto, "NepDeljenje",
-     run<&G::NepDeljenje, &NepoznatoDeljenje::GenerishiDeljenje>},
-    {G::kDeljenje, V::Inverzno, "InvDeljenje",
-     run<&G::InvDeljenje, &InverznoDeljenje::GenerishiDeljenje>},
-    {G::kDeljenje, V::Uporedjivanje, "UpoDeljenje",
-     run<&G::UpoDeljenje, &UporedjivanjeDeljenje::GenerishiDeljenje>},
+    row<&G::ObSabiranje, &ObicnoSabiranje::GenerishiSabiranje, additionOption>(
+        G::kSabiranje, V::Obicno, "ObicnoSabiranje"),
+    row<&G::DecSabiranje, &DecimalniSabiranje::GenerishiDecimalniSabiranje, tierOption>(
+        G::kSabiranje, V::Decimalno, "DecimalniSabiranje"),
+    row<&G::NepSabiranje, &NepoznatoSabiranje::GenerishiSabiranje, additionOption>(
+        G::kSabiranje, V::Umetnuto, "NepoznatoSabiranje"),
+    row<&G::InvSabiranje, &InverznoSabiranje::GenerishiSabiranje, additionOption>(
+        G::kSabiranje, V::Inverzno, "InverznoSabiranje"),
+    row<&G::UpoSabiranje, &UporedjivanjeSabiranje::GenerishiSabiranje, additionOption>(
+        G::kSabiranje, V::Uporedjivanje, "UporedjivanjeSabiranje"),
+    row<&G::Nep3Sabiranje, &SabiranjeTriInverzno::GenerishiSabiranje, additionOption>(
+        G::kSabiranje, V::TriDela, "SabiranjeTriInverzno"),
+    row<&G::KombinacijaSabOdu, &ObicnoSabOdu::GenerishiSabiranje, additionOption,
+        subtractionOption>(
+        G::kSabiranje, V::Kombinacija, "ObicnoSabOdu"),
+    row<&G::ObOduzimanje, &ObicnoOduzimanje::GenerishiOduzimanje, subtractionOption>(
+        G::kOduzimanje, V::Obicno, "ObicnoOduzimanje"),
+    row<&G::NepOduzimanje, &NepoznatoOduzimanje::GenerishiOduzimanje, subtractionOption>(
+        G::kOduzimanje, V::Umetnuto, "NepoznatoOduzimanje"),
+    row<&G::InvOduzimanje, &InverznoOduzimanje::GenerishiOduzimanje, subtractionOption>(
+        G::kOduzimanje, V::Inverzno, "InverznoOduzimanje"),
+    row<&G::UpoOduzimanje, &UporedjivanjeOduzimanje::GenerishiOduzimanje, subtractionOption>(
+        G::kOduzimanje, V::Uporedjivanje, "UporedjivanjeOduzimanje"),
+    row<&G::DecOduzimanje, &DecimalniOduzimanje::GenerishiOduzimanje, tierOption>(
+        G::kOduzimanje, V::Decimalno, "DecimalniOduzimanje"),
+    row<&G::ObMnozenje, &ObicnoMnozenje::GenerishiMnozenje, multiplicationOption>(
+        G::kMnozenje, V::Obicno, "ObicnoMnozenje"),
+    row<&G::NepMnozenje, &NepoznatoMnozenje::GenerishiMnozenje, multiplicationOption>(
+        G::kMnozenje, V::Umetnuto, "NepoznatoMnozenje"),
+    row<&G::InvMnozenje, &InverznoMnozenje::GenerishiMnozenje, multiplicationOption>(
+        G::kMnozenje, V::Inverzno, "InverznoMnozenje"),
+    row<&G::UpoMnozenje, &UporedjivanjeMnozenje::GenerishiMnozenje, multiplicationOption>(
+        G::kMnozenje, V::Uporedjivanje, "UporedjivanjeMnozenje"),
+    row<&G::ObDeljenje, &ObicnoDeljenje::GenerishiDeljenje, divisionOption>(
+        G::kDeljenje, V::Obicno, "ObicnoDeljenje"),
+    row<&G::InvDeljenje, &InverznoDeljenje::GenerishiDeljenje, divisionOption>(
+        G::kDeljenje, V::Inverzno, "InverznoDeljenje"),
+    row<&G::NepDeljenje, &NepoznatoDeljenje::GenerishiDeljenje, divisionOption>(
+        G::kDeljenje, V::Umetnuto, "NepoznatoDeljenje"),
+    row<&G::UpoDeljenje, &UporedjivanjeDeljenje::GenerishiDeljenje, divisionOption>(
+        G::kDeljenje, V::Uporedjivanje, "UporedjivanjeDeljenje"),
 };
+// clang-format on
 
 }  // namespace
 
@@ -247,10 +275,14 @@ void GeneratorJednacine::Generisi(int operation, Varijanta variant) {
     for (const GeneratorRow& row : kGenerators) {
         if (row.operation != operation || row.variant != variant) continue;
         if (!row.generate(*this))
-            log().error(std::string("generator ") + row.field + " is not wired");
+            log().error(std::string("generator ") + row.name + " is not wired");
         return;
     }
     log().error("no generator for operation " + std::to_string(operation));
+}
+
+void GeneratorJednacine::createGenerators(World& world, GameObject& holder) {
+    for (const GeneratorRow& row : kGenerators) row.create(world, holder, *this, row.name);
 }
 
 Sequence GeneratorJednacine::PostaviPitanje(int operation) {

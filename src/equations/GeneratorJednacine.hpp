@@ -12,6 +12,7 @@ class Animator;
 class GameObject;
 struct Label;
 struct TouchTarget;
+class World;
 
 class ObicnoSabiranje;
 class DecimalniSabiranje;
@@ -54,10 +55,8 @@ public:
     bool Presao = false;
     int pomOperation = 0;  // 0 addition, 1 subtraction, 2 multiplication, 3 division
     std::vector<GameObject*> ZvezdiceHud;
-    int stanje = 0;
     int BrojPromashaja = 0;
     bool PromashioTrenutni = false;
-    bool prikazaoDrugu = false;
     WaveCalls* Neprijatelji = nullptr;  // the wave controller
     GameObject* PauzaEkran = nullptr;
     GameObject* LikAnim = nullptr;  // the boy and the girl; their controllers take "GirlShoot"
@@ -92,14 +91,12 @@ public:
     Label* Rez2 = nullptr;
     Label* Rez3 = nullptr;
 
-    int GranicaSabiranje = 10;
     bool Sabiranje = false;
     bool Oduzimanje = false;
     bool Mnozenje = false;
     bool Deljenje = false;
     bool Decimalni = false;            // addition with decimal numbers
     bool DecimalniOduzimanje = false;  // subtraction with decimal numbers
-    bool TriDela = false;
     bool Inverzno = false;       // variant of the question on show: inverse
     bool Uporedjivanje = false;  // ... comparison
     bool Umetni = false;         // ... missing term
@@ -108,12 +105,18 @@ public:
     std::array<std::string, 4> DostupneOperacije;  // sequence names of the enabled operations
     int brojoperacija = 0;
     int TacanPozicija = 0;
+    // The slot of the right answer on show (0 left, 1 middle, 2 right), for tests and the
+    // driver's answering bot.
+    int rightSlot() const { return TacanPozicija; }
     bool NaVreme = false;
 
     // The last EquationResult received with "PrimiRezultat".
     std::vector<std::string> PoslednjiRezultat;
 
     GeneratorJednacine();
+
+    // Creates every generator on its own object under `holder` and wires it to its field.
+    void createGenerators(World& world, GameObject& holder);
 
     // Battle start-up: once, when the object first becomes active in the battle scene.
     void loaded() override;

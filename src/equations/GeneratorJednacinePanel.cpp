@@ -240,7 +240,6 @@ void GeneratorJednacine::JedanOstao() {
     bool malo = Session::current().Tezina == 0 ? BrojPromashaja <= 1 : BrojPromashaja == 0;
     if (!malo) return;
     DodeliZvezde(2);
-    prikazaoDrugu = true;
 }
 
 void GeneratorJednacine::SviPobijeni() {

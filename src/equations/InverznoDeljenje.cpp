@@ -5,14 +5,13 @@
 #include "equations/EquationResult.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
-#include "foundation/Session.hpp"
 
 namespace zb {
 
 using equations::plusMinus;
 
-void InverznoDeljenje::GenerishiDeljenje() {
-    equations::runLevelStep(equations::multiplicationStep(Session::current().TezinaDeljenje),
+void InverznoDeljenje::GenerishiDeljenje(int opcija) {
+    equations::runLevelStep(equations::multiplicationStep(opcija),
                             *this, &InverznoDeljenje::DeljenjeNivo1,
                             &InverznoDeljenje::DeljenjeNivo2, &InverznoDeljenje::DeljenjeNivo3);
     PosaljiRezultat();

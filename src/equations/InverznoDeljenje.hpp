@@ -16,7 +16,7 @@ public:
     int fake3 = 0;
     int fake4 = 0;
 
-    void GenerishiDeljenje();
+    void GenerishiDeljenje(int opcija);  // the option chosen in the menus
     void DeljenjeNivo1();
     void DeljenjeNivo2();
     void DeljenjeNivo3();

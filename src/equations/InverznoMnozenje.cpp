@@ -5,14 +5,13 @@
 #include "equations/EquationResult.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
-#include "foundation/Session.hpp"
 
 namespace zb {
 
 using equations::plusMinus;
 
-void InverznoMnozenje::GenerishiMnozenje() {
-    equations::runLevelStep(equations::multiplicationStep(Session::current().TezinaMnozenje),
+void InverznoMnozenje::GenerishiMnozenje(int opcija) {
+    equations::runLevelStep(equations::multiplicationStep(opcija),
                             *this, &InverznoMnozenje::MnozenjeNivo1,
                             &InverznoMnozenje::MnozenjeNivo2, &InverznoMnozenje::MnozenjeNivo3);
     PosaljiRezultat();

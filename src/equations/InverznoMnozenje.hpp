@@ -15,7 +15,7 @@ public:
     int Lazni2 = 0;
     int Lazni22 = 0;
 
-    void GenerishiMnozenje();
+    void GenerishiMnozenje(int opcija);  // the option chosen in the menus
     void MnozenjeNivo1();
     void MnozenjeNivo2();
     void MnozenjeNivo3();

@@ -5,15 +5,14 @@
 #include "equations/EquationResult.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
-#include "foundation/Session.hpp"
 
 namespace zb {
 
 using equations::plusMinus;
 
-void InverznoOduzimanje::GenerishiOduzimanje() {
+void InverznoOduzimanje::GenerishiOduzimanje(int opcija) {
     equations::runLevelStep(
-        equations::additionStep(Session::current().TezinaOduzimanje), *this,
+        equations::additionStep(opcija), *this,
         &InverznoOduzimanje::OduzimanjeNivo1, &InverznoOduzimanje::OduzimanjeNivo2,
         &InverznoOduzimanje::OduzimanjeNivo3, &InverznoOduzimanje::OduzimanjeNivo4);
     PosaljiRezultat();

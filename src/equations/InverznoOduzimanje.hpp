@@ -16,7 +16,7 @@ public:
     int Lazni22 = 0;
     bool Isti = true;  // not read by any step
 
-    void GenerishiOduzimanje();
+    void GenerishiOduzimanje(int opcija);  // the option chosen in the menus
     void OduzimanjeNivo1();
     void OduzimanjeNivo2();
     void OduzimanjeNivo3();

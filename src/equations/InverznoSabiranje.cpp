@@ -5,7 +5,6 @@
 #include "equations/EquationResult.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
-#include "foundation/Session.hpp"
 
 namespace zb {
 
@@ -15,8 +14,8 @@ namespace {
 constexpr const char* kPlus = " + ";
 }
 
-void InverznoSabiranje::GenerishiSabiranje() {
-    equations::runLevelStep(equations::additionStep(Session::current().TezinaSabiranje), *this,
+void InverznoSabiranje::GenerishiSabiranje(int opcija) {
+    equations::runLevelStep(equations::additionStep(opcija), *this,
                             &InverznoSabiranje::SabiranjeNivo1, &InverznoSabiranje::SabiranjeNivo2,
                             &InverznoSabiranje::SabiranjeNivo3, &InverznoSabiranje::SabiranjeNivo4);
     PosaljiRezultat();

@@ -15,7 +15,7 @@ public:
     int Lazni2 = 0;
     int Lazni22 = 0;
 
-    void GenerishiSabiranje();
+    void GenerishiSabiranje(int opcija);  // the option chosen in the menus
     void SabiranjeNivo1();
     void SabiranjeNivo2();
     void SabiranjeNivo3();

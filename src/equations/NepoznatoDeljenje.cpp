@@ -5,14 +5,13 @@
 #include "equations/EquationResult.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
-#include "foundation/Session.hpp"
 
 namespace zb {
 
 using equations::plusMinus;
 
-void NepoznatoDeljenje::GenerishiDeljenje() {
-    equations::runLevelStep(equations::multiplicationStep(Session::current().TezinaDeljenje),
+void NepoznatoDeljenje::GenerishiDeljenje(int opcija) {
+    equations::runLevelStep(equations::multiplicationStep(opcija),
                             *this, &NepoznatoDeljenje::DeljenjeNivo1,
                             &NepoznatoDeljenje::DeljenjeNivo2, &NepoznatoDeljenje::DeljenjeNivo3);
     PosaljiRezultat();

@@ -12,7 +12,7 @@ public:
     int Lazni1 = 0;
     int Lazni2 = 0;
 
-    void GenerishiDeljenje();
+    void GenerishiDeljenje(int opcija);  // the option chosen in the menus
     void DeljenjeNivo1();
     void DeljenjeNivo2();
     void DeljenjeNivo3();

@@ -5,14 +5,13 @@
 #include "equations/EquationResult.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
-#include "foundation/Session.hpp"
 
 namespace zb {
 
 using equations::plusMinus;
 
-void NepoznatoMnozenje::GenerishiMnozenje() {
-    equations::runLevelStep(equations::multiplicationStep(Session::current().TezinaMnozenje),
+void NepoznatoMnozenje::GenerishiMnozenje(int opcija) {
+    equations::runLevelStep(equations::multiplicationStep(opcija),
                             *this, &NepoznatoMnozenje::MnozenjeNivo1,
                             &NepoznatoMnozenje::MnozenjeNivo2, &NepoznatoMnozenje::MnozenjeNivo3);
     PosaljiRezultat();

@@ -5,13 +5,12 @@
 #include "equations/EquationResult.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
-#include "foundation/Session.hpp"
 
 namespace zb {
 
-void NepoznatoOduzimanje::GenerishiOduzimanje() {
+void NepoznatoOduzimanje::GenerishiOduzimanje(int opcija) {
     equations::runLevelStep(
-        equations::additionStep(Session::current().TezinaOduzimanje), *this,
+        equations::additionStep(opcija), *this,
         &NepoznatoOduzimanje::OduzimanjeNivo1, &NepoznatoOduzimanje::OduzimanjeNivo2,
         &NepoznatoOduzimanje::OduzimanjeNivo3, &NepoznatoOduzimanje::OduzimanjeNivo4);
     PosaljiRezultat();

@@ -5,15 +5,14 @@
 #include "equations/EquationResult.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
-#include "foundation/Session.hpp"
 
 namespace zb {
 
 using equations::plusMinus;
 
-void NepoznatoSabiranje::GenerishiSabiranje() {
+void NepoznatoSabiranje::GenerishiSabiranje(int opcija) {
     equations::runLevelStep(
-        equations::additionStep(Session::current().TezinaSabiranje), *this,
+        equations::additionStep(opcija), *this,
         &NepoznatoSabiranje::SabiranjeNivo1, &NepoznatoSabiranje::SabiranjeNivo2,
         &NepoznatoSabiranje::SabiranjeNivo3, &NepoznatoSabiranje::SabiranjeNivo4);
     PosaljiRezultat();

@@ -12,7 +12,7 @@ public:
     int Lazni1 = 0;
     int Lazni2 = 0;
 
-    void GenerishiSabiranje();
+    void GenerishiSabiranje(int opcija);  // the option chosen in the menus
     void SabiranjeNivo1();
     void SabiranjeNivo2();
     void SabiranjeNivo3();

@@ -5,14 +5,13 @@
 #include "equations/EquationResult.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
-#include "foundation/Session.hpp"
 
 namespace zb {
 
 using equations::plusMinus;
 
-void ObicnoDeljenje::GenerishiDeljenje() {
-    equations::runLevelStep(equations::multiplicationStep(Session::current().TezinaDeljenje),
+void ObicnoDeljenje::GenerishiDeljenje(int opcija) {
+    equations::runLevelStep(equations::multiplicationStep(opcija),
                             *this, &ObicnoDeljenje::DeljenjeNivo1, &ObicnoDeljenje::DeljenjeNivo2,
                             &ObicnoDeljenje::DeljenjeNivo3);
     PosaljiRezultat();

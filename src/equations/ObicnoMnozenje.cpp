@@ -5,14 +5,13 @@
 #include "equations/EquationResult.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
-#include "foundation/Session.hpp"
 
 namespace zb {
 
 using equations::plusMinus;
 
-void ObicnoMnozenje::GenerishiMnozenje() {
-    equations::runLevelStep(equations::multiplicationStep(Session::current().TezinaMnozenje),
+void ObicnoMnozenje::GenerishiMnozenje(int opcija) {
+    equations::runLevelStep(equations::multiplicationStep(opcija),
                             *this, &ObicnoMnozenje::MnozenjeNivo1, &ObicnoMnozenje::MnozenjeNivo2,
                             &ObicnoMnozenje::MnozenjeNivo3);
     PosaljiRezultat();

@@ -13,7 +13,7 @@ public:
     int Lazni1 = 0;
     int Lazni2 = 0;
 
-    void GenerishiMnozenje();
+    void GenerishiMnozenje(int opcija);  // the option chosen in the menus
     void MnozenjeNivo1();
     void MnozenjeNivo2();
     void MnozenjeNivo3();

@@ -5,12 +5,11 @@
 #include "equations/EquationResult.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
-#include "foundation/Session.hpp"
 
 namespace zb {
 
-void ObicnoOduzimanje::GenerishiOduzimanje() {
-    equations::runLevelStep(equations::additionStep(Session::current().TezinaOduzimanje), *this,
+void ObicnoOduzimanje::GenerishiOduzimanje(int opcija) {
+    equations::runLevelStep(equations::additionStep(opcija), *this,
                             &ObicnoOduzimanje::OduzimanjeNivo1, &ObicnoOduzimanje::OduzimanjeNivo2,
                             &ObicnoOduzimanje::OduzimanjeNivo3, &ObicnoOduzimanje::OduzimanjeNivo4);
     PosaljiRezultat();

@@ -12,7 +12,7 @@ public:
     int Lazni1 = 0;
     int Lazni2 = 0;
 
-    void GenerishiOduzimanje();
+    void GenerishiOduzimanje(int opcija);  // the option chosen in the menus
     void OduzimanjeNivo1();
     void OduzimanjeNivo2();
     void OduzimanjeNivo3();

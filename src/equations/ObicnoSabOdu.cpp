@@ -6,16 +6,14 @@
 #include "engine/Random.hpp"
 #include "equations/EquationResult.hpp"
 #include "equations/SharedDraws.hpp"
-#include "foundation/Session.hpp"
 
 namespace zb {
 
 using equations::plusMinus;
 
-void ObicnoSabOdu::GenerishiSabiranje() {
+void ObicnoSabOdu::GenerishiSabiranje(int opcijaSabiranja, int opcijaOduzimanja) {
     // The mixed question is as hard as the easier of its two operations.
-    int m = std::min(Session::current().TezinaSabiranje, Session::current().TezinaOduzimanje);
-    switch (equations::additionStep(m)) {
+    switch (equations::additionStep(std::min(opcijaSabiranja, opcijaOduzimanja))) {
         case 1:
             SabiranjeNivo1();
             break;

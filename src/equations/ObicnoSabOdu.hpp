@@ -13,7 +13,7 @@ public:
     int Lazni1 = 0;
     int Lazni2 = 0;
 
-    void GenerishiSabiranje();
+    void GenerishiSabiranje(int opcijaSabiranja, int opcijaOduzimanja);
     void SabiranjeNivo1();
     void SabiranjeNivo2();
     void SabiranjeNivo3();

@@ -5,14 +5,13 @@
 #include "equations/EquationResult.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
-#include "foundation/Session.hpp"
 
 namespace zb {
 
 using equations::plusMinus;
 
-void ObicnoSabiranje::GenerishiSabiranje() {
-    equations::runLevelStep(equations::additionStep(Session::current().TezinaSabiranje), *this,
+void ObicnoSabiranje::GenerishiSabiranje(int opcija) {
+    equations::runLevelStep(equations::additionStep(opcija), *this,
                             &ObicnoSabiranje::SabiranjeNivo1, &ObicnoSabiranje::SabiranjeNivo2,
                             &ObicnoSabiranje::SabiranjeNivo3, &ObicnoSabiranje::SabiranjeNivo4);
     PosaljiRezultat();

@@ -5,15 +5,14 @@
 #include "equations/EquationResult.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
-#include "foundation/Session.hpp"
 
 namespace zb {
 
 using equations::plusMinus;
 
-void SabiranjeTriInverzno::GenerishiSabiranje() {
+void SabiranjeTriInverzno::GenerishiSabiranje(int opcija) {
     equations::runLevelStep(
-        equations::additionStep(Session::current().TezinaSabiranje), *this,
+        equations::additionStep(opcija), *this,
         &SabiranjeTriInverzno::SabiranjeNivo1, &SabiranjeTriInverzno::SabiranjeNivo2,
         &SabiranjeTriInverzno::SabiranjeNivo3, &SabiranjeTriInverzno::SabiranjeNivo4);
     PosaljiRezultat();

@@ -5,14 +5,13 @@
 #include "equations/EquationResult.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
-#include "foundation/Session.hpp"
 
 namespace zb {
 
 using equations::plusMinus;
 
-void UporedjivanjeDeljenje::GenerishiDeljenje() {
-    equations::runLevelStep(equations::multiplicationStep(Session::current().TezinaDeljenje),
+void UporedjivanjeDeljenje::GenerishiDeljenje(int opcija) {
+    equations::runLevelStep(equations::multiplicationStep(opcija),
                             *this, &UporedjivanjeDeljenje::DeljenjeNivo1,
                             &UporedjivanjeDeljenje::DeljenjeNivo2,
                             &UporedjivanjeDeljenje::DeljenjeNivo3);

@@ -20,7 +20,7 @@ public:
     // While true the shown divisor is still the right one's; true between questions.
     bool Isti = true;
 
-    void GenerishiDeljenje();
+    void GenerishiDeljenje(int opcija);  // the option chosen in the menus
     void DeljenjeNivo1();
     void DeljenjeNivo2();
     void DeljenjeNivo3();

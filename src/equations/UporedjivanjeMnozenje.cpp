@@ -5,12 +5,11 @@
 #include "equations/EquationResult.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
-#include "foundation/Session.hpp"
 
 namespace zb {
 
-void UporedjivanjeMnozenje::GenerishiMnozenje() {
-    equations::runLevelStep(equations::multiplicationStep(Session::current().TezinaMnozenje),
+void UporedjivanjeMnozenje::GenerishiMnozenje(int opcija) {
+    equations::runLevelStep(equations::multiplicationStep(opcija),
                             *this, &UporedjivanjeMnozenje::MnozenjeNivo1,
                             &UporedjivanjeMnozenje::MnozenjeNivo2,
                             &UporedjivanjeMnozenje::MnozenjeNivo3);

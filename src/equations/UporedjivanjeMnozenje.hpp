@@ -18,7 +18,7 @@ public:
     int fake3 = 0;
     int fake4 = 0;
 
-    void GenerishiMnozenje();
+    void GenerishiMnozenje(int opcija);  // the option chosen in the menus
     void MnozenjeNivo1();
     void MnozenjeNivo2();
     void MnozenjeNivo3();

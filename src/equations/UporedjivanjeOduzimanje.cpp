@@ -5,7 +5,6 @@
 #include "equations/EquationResult.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
-#include "foundation/Session.hpp"
 
 namespace zb {
 
@@ -27,9 +26,9 @@ int upperLimit(int tezina) {
 }
 }  // namespace
 
-void UporedjivanjeOduzimanje::GenerishiOduzimanje() {
+void UporedjivanjeOduzimanje::GenerishiOduzimanje(int opcija) {
     equations::runLevelStep(
-        equations::additionStep(Session::current().TezinaOduzimanje), *this,
+        equations::additionStep(opcija), *this,
         &UporedjivanjeOduzimanje::OduzimanjeNivo1, &UporedjivanjeOduzimanje::OduzimanjeNivo2,
         &UporedjivanjeOduzimanje::OduzimanjeNivo3, &UporedjivanjeOduzimanje::OduzimanjeNivo4);
     PosaljiRezultat();

@@ -23,7 +23,7 @@ public:
     // While true the right subtraction is still the shown one; true between questions.
     bool Isti = true;
 
-    void GenerishiOduzimanje();
+    void GenerishiOduzimanje(int opcija);  // the option chosen in the menus
     void OduzimanjeNivo1();
     void OduzimanjeNivo2();
     void OduzimanjeNivo3();

@@ -5,15 +5,14 @@
 #include "equations/EquationResult.hpp"
 #include "equations/LevelStep.hpp"
 #include "equations/SharedDraws.hpp"
-#include "foundation/Session.hpp"
 
 namespace zb {
 
 using equations::plusMinus;
 
-void UporedjivanjeSabiranje::GenerishiSabiranje() {
+void UporedjivanjeSabiranje::GenerishiSabiranje(int opcija) {
     equations::runLevelStep(
-        equations::additionStep(Session::current().TezinaSabiranje), *this,
+        equations::additionStep(opcija), *this,
         &UporedjivanjeSabiranje::SabiranjeNivo1, &UporedjivanjeSabiranje::SabiranjeNivo2,
         &UporedjivanjeSabiranje::SabiranjeNivo3, &UporedjivanjeSabiranje::SabiranjeNivo4);
     PosaljiRezultat();

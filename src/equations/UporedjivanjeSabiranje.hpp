@@ -23,7 +23,7 @@ public:
     // While true the right pair still shares an addend with the shown one; true between questions.
     bool Isti = true;
 
-    void GenerishiSabiranje();
+    void GenerishiSabiranje(int opcija);  // the option chosen in the menus
     void SabiranjeNivo1();
     void SabiranjeNivo2();
     void SabiranjeNivo3();

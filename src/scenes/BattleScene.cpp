@@ -101,12 +101,13 @@ GameObject& buildStore(World& world, GameObject& parent, int number) {
         const char* art;
         const char* colours[4];
     };
-    static const Kind dinos[] = {{"dino-raptor", {"", "-green", "-orange", "-blue"}},
-                                 {"dino-triceratops", {"", "-blue", "-yellow", "-green"}},
-                                 {"dino-stegosaurus", {"", "-orange", "-teal", "-pink"}},
-                                 {"dino-longneck", {"", "-purple", "-green", "-yellow"}}};
-    static const Kind cavemen[] = {{"caveman-club", {"", "-orange", "-blue", "-green"}},
-                                   {"caveman-stone", {"", "-tan", "-purple", "-red"}}};
+    // The plain picture is the kind's first colour, so it comes twice in every cycle.
+    static const Kind dinos[] = {{"dino-raptor", {"", "", "-orange", "-blue"}},
+                                 {"dino-triceratops", {"", "", "-yellow", "-green"}},
+                                 {"dino-stegosaurus", {"", "", "-teal", "-pink"}},
+                                 {"dino-longneck", {"", "", "-green", "-yellow"}}};
+    static const Kind cavemen[] = {{"caveman-club", {"", "", "-blue", "-green"}},
+                                   {"caveman-stone", {"", "", "-purple", "-red"}}};
     int dinoCount = 0, cavemanCount = 0;
     for (int i = 0; i < kEnemiesPerStore; ++i) {
         EnemyDef def;

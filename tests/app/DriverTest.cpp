@@ -86,7 +86,7 @@ TEST(Driver, MissingScriptAndBadSizeAreOneLineErrors) {
     EXPECT_NE(r.output.find("--size takes WxH"), std::string::npos) << r.output;
 
     std::string error;
-    EXPECT_FALSE(Script::load("/nonexistent/x.zs", error));
+    EXPECT_FALSE(Script::load("/nonexistent/x.zs", error, Driver::arity));
     EXPECT_NE(error.find("cannot read the script"), std::string::npos);
 }
 
@@ -158,7 +158,7 @@ TEST(Driver, ReadmeShowsTheScriptHelpAndTheScenes) {
         std::string error;
         std::string line = std::string(v.name);
         for (size_t i = 0; i < v.maxArgs + 1; ++i) line += " x";
-        EXPECT_FALSE(Script::parse("t.zs", line, error)) << line;
+        EXPECT_FALSE(Script::parse("t.zs", line, error, Driver::arity)) << line;
         EXPECT_NE(error.find("wrong number of arguments for '" + std::string(v.name) + "'"), std::string::npos);
     }
 }

@@ -1,23 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "GeneratorRows.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "equations/InverznoSabiranje.hpp"
 #include "equations/NepoznatoSabiranje.hpp"
 #include "equations/ObicnoSabOdu.hpp"
 #include "equations/ObicnoSabiranje.hpp"
 #include "equations/SabiranjeTriInverzno.hpp"
 #include "equations/UporedjivanjeSabiranje.hpp"
-#include "foundation/Session.hpp"
 
 namespace zb {
 namespace {
 
 using namespace test;
-
-void setAddition(int option) {
-    Session::current().TezinaSabiranje = option;
-}
 
 TEST(ObicnoSabiranje, RowsOfEveryStep) {
     // clang-format off
@@ -39,7 +33,7 @@ TEST(ObicnoSabiranje, RowsOfEveryStep) {
             {"210 + 330 moves by 10", 3, {210, 330, F, S, F}, {"540", "550", "520", "210 + 330"}},
             {"an option outside 0 to 3 runs step 4", 7, {210, 330, F, S, F}, {"540", "550", "520", "210 + 330"}},
         },
-        setAddition, [](ObicnoSabiranje& g) { g.GenerishiSabiranje(); });
+        [](ObicnoSabiranje& g, int option) { g.GenerishiSabiranje(option); });
     // clang-format on
 }
 
@@ -52,7 +46,7 @@ TEST(NepoznatoSabiranje, RowsOfEveryStep) {
             {"step 3 missing 17 shows -3", 2, {25, 17, S, S, F}, {"17", "7", "-3", "25 + ? =42"}},
             {"step 4", 3, {300, 400, F, F, S}, {"400", "410", "420", "? + 300 =700"}},
         },
-        setAddition, [](NepoznatoSabiranje& g) { g.GenerishiSabiranje(); });
+        [](NepoznatoSabiranje& g, int option) { g.GenerishiSabiranje(option); });
     // clang-format on
 }
 
@@ -65,7 +59,7 @@ TEST(SabiranjeTriInverzno, RowsOfEveryStep) {
             {"step 3", 2, {30, 20, 25, F, S, F}, {"25", "35", "5", "30 + ? + 20 =75"}},
             {"step 4", 3, {102, 102, 15, F, F, F}, {"15", "25", "35", "102 + ? + 102 =219"}},
         },
-        setAddition, [](SabiranjeTriInverzno& g) { g.GenerishiSabiranje(); });
+        [](SabiranjeTriInverzno& g, int option) { g.GenerishiSabiranje(option); });
     // clang-format on
 }
 
@@ -73,10 +67,9 @@ TEST(SabiranjeTriInverzno, RowsOfEveryStep) {
 TEST(SabiranjeTriInverzno, CrossedOrEqualBoundsGiveTheFirstBound) {
     for (int second : {20, 16}) {  // 59 + 20: bounds (15, 11); 59 + 16: (15, 15)
         GeneratorHarness<SabiranjeTriInverzno> h;
-        setAddition(2);
         h.t.random.queue(59);
         h.t.random.queue(second);
-        h.generator.GenerishiSabiranje();
+        h.generator.GenerishiSabiranje(2);
         const auto& r = h.catcher.last;
         ASSERT_EQ(r.size(), 4u);
         const std::string sum = std::to_string(59 + second + 15);
@@ -98,7 +91,7 @@ TEST(InverznoSabiranje, RowsOfEveryStep) {
             {"step 3", 2, {30, 40, S, F, F, F, F, F, F}, {"30 + 40", "40 + 40", "30 + 60", "70"}},
             {"step 4", 3, {200, 300, F, S, S, F, S, S, S}, {"300 + 200", "290 + 200", "220 + 300", "500"}},
         },
-        setAddition, [](InverznoSabiranje& g) { g.GenerishiSabiranje(); });
+        [](InverznoSabiranje& g, int option) { g.GenerishiSabiranje(option); });
     // clang-format on
 }
 
@@ -113,24 +106,19 @@ TEST(UporedjivanjeSabiranje, RowsOfEveryStepAndTheRedrawnRightPair) {
             // A right pair equal to the shown one reversed is refused too.
             {"step 4", 3, {500, 200, 300, 100, S, F, 90, 20}, {"100 + 400", "90 + 400", "20 + 500", "200 + 300"}},
         },
-        setAddition, [](UporedjivanjeSabiranje& g) { g.GenerishiSabiranje(); });
+        [](UporedjivanjeSabiranje& g, int option) { g.GenerishiSabiranje(option); });
     // clang-format on
 }
 
 TEST(UporedjivanjeSabiranje, IstiIsTrueAgainAfterEveryQuestion) {
     GeneratorHarness<UporedjivanjeSabiranje> h;
-    setAddition(0);
     h.queue({4, 2, 3, F, F, 0, 0});
-    h.generator.GenerishiSabiranje();
+    h.generator.GenerishiSabiranje(0);
     EXPECT_TRUE(h.generator.Isti);
     EXPECT_EQ(h.catcher.last, (std::vector<std::string>{"3 + 1", "0 + 5", "0 + 6", "2 + 2"}));
 }
 
 TEST(ObicnoSabOdu, RowsOfEveryStep) {
-    auto both = [](int option) {
-        Session::current().TezinaSabiranje = option;
-        Session::current().TezinaOduzimanje = option;
-    };
     // clang-format off
     expectRows<ObicnoSabOdu>(
         {
@@ -141,7 +129,7 @@ TEST(ObicnoSabOdu, RowsOfEveryStep) {
             {"step 4 with 1 shows -9 and -19", 3, {121, 121, 241, S, S}, {"1", "-9", "-19", "121 + 121 - 241"}},
             {"step 4 with a hundreds carry", 3, {150, 160, 105, F, F}, {"205", "305", "225", "160 + 150 - 105"}},
         },
-        both, [](ObicnoSabOdu& g) { g.GenerishiSabiranje(); });
+        [](ObicnoSabOdu& g, int option) { g.GenerishiSabiranje(option, option); });
     // clang-format on
 }
 
@@ -159,10 +147,8 @@ TEST(ObicnoSabOdu, TakesTheStepOfTheSmallerOption) {
     // clang-format on
     for (const auto& c : cases) {
         GeneratorHarness<ObicnoSabOdu> h;
-        Session::current().TezinaSabiranje = c.add;
-        Session::current().TezinaOduzimanje = c.sub;
         h.queue(c.draws);
-        h.generator.GenerishiSabiranje();
+        h.generator.GenerishiSabiranje(c.add, c.sub);
         EXPECT_EQ(h.catcher.last, c.expected) << c.add << "/" << c.sub;
         EXPECT_TRUE(h.usedExactlyTheQueuedDraws());
     }

@@ -3,18 +3,11 @@
 #include "GeneratorRows.hpp"
 #include "equations/DecimalniOduzimanje.hpp"
 #include "equations/DecimalniSabiranje.hpp"
-#include "equations/GeneratorJednacine.hpp"
-#include "foundation/Session.hpp"
 
 namespace zb {
 namespace {
 
 using namespace test;
-
-// The decimal generators follow the tier, 0 Easy to 2 Hard.
-void setTier(int tier) {
-    Session::current().Tezina = tier;
-}
 
 TEST(DecimalniSabiranje, RowsOfEveryTier) {
     // clang-format off
@@ -34,7 +27,7 @@ TEST(DecimalniSabiranje, RowsOfEveryTier) {
             {"2.75 + 4.56 carry", 2, {275, 456, F, F, F}, {"7.31", "6.31", "7.51", "2.75 + 4.56"}},
             {"2.5 + 3.5 is written 6", 2, {250, 350, F, F, F}, {"6", "5", "6.2", "2.5 + 3.5"}},
         },
-        setTier, [](DecimalniSabiranje& g) { g.GenerishiDecimalniSabiranje(); });
+        [](DecimalniSabiranje& g, int tier) { g.GenerishiDecimalniSabiranje(tier); });
     // clang-format on
 }
 
@@ -47,7 +40,7 @@ TEST(DecimalniOduzimanje, RowsOfEveryTier) {
             {"1.01 - 0.87 shows -0.06", 2, {101, 87, F, S}, {"0.14", "0.24", "-0.06", "1.01 - 0.87"}},
             {"9.99 - 8.88", 2, {999, 888, S, F}, {"1.11", "1.01", "1.31", "9.99 - 8.88"}},
         },
-        setTier, [](DecimalniOduzimanje& g) { g.GenerishiOduzimanje(); });
+        [](DecimalniOduzimanje& g, int tier) { g.GenerishiOduzimanje(tier); });
     // clang-format on
 }
 
@@ -60,9 +53,8 @@ TEST(DecimalniOduzimanje, CrossedBoundsGiveTheFirstBound) {
         {1, 15, "1.5 - 0.6", "0.9"}, {2, 98, "0.98 - 0.6", "0.38"}, {2, 99, "0.99 - 0.6", "0.39"}};
     for (const auto& c : cases) {
         GeneratorHarness<DecimalniOduzimanje> h;
-        setTier(c.tier);
         h.t.random.queue(c.minuendDraw);
-        h.generator.GenerishiOduzimanje();
+        h.generator.GenerishiOduzimanje(c.tier);
         ASSERT_EQ(h.catcher.last.size(), 4u);
         EXPECT_EQ(h.catcher.last[3], c.text);
         EXPECT_EQ(h.catcher.last[0], c.right);
@@ -72,9 +64,8 @@ TEST(DecimalniOduzimanje, CrossedBoundsGiveTheFirstBound) {
 // The subtraction sequence calls the level step and the send separately; the send rounds.
 TEST(DecimalniOduzimanje, RoundsWhenItSends) {
     GeneratorHarness<DecimalniOduzimanje> h;
-    setTier(2);
     h.queue({101, 87, F, S});
-    h.generator.OduzimanjeNivo1();
+    h.generator.OduzimanjeNivo1(2);
     EXPECT_NE(h.generator.Rezultat, 0.14f);  // single-precision 1.01 - 0.87 is not 0.14
     h.generator.PosaljiRezultat();
     EXPECT_EQ(h.generator.Rezultat, 0.14f);

@@ -1,21 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "GeneratorRows.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "equations/InverznoDeljenje.hpp"
 #include "equations/NepoznatoDeljenje.hpp"
 #include "equations/ObicnoDeljenje.hpp"
 #include "equations/UporedjivanjeDeljenje.hpp"
-#include "foundation/Session.hpp"
 
 namespace zb {
 namespace {
 
 using namespace test;
-
-void setDivision(int option) {
-    Session::current().TezinaDeljenje = option;
-}
 
 TEST(ObicnoDeljenje, RowsOfEveryStep) {
     // clang-format off
@@ -26,7 +20,7 @@ TEST(ObicnoDeljenje, RowsOfEveryStep) {
             {"step 2", 1, {8, 4, S, S}, {"4", "3", "2", "32 ÷ 8"}},
             {"step 3", 2, {12, 15, F, F}, {"15", "16", "17", "180 ÷ 12"}},
         },
-        setDivision, [](ObicnoDeljenje& g) { g.GenerishiDeljenje(); });
+        [](ObicnoDeljenje& g, int option) { g.GenerishiDeljenje(option); });
     // clang-format on
 }
 
@@ -41,7 +35,7 @@ TEST(NepoznatoDeljenje, RowsIncludingTheMovesThatWouldMeet) {
             {"step 2", 1, {5, 7, S, F}, {"35", "30", "37", "? ÷ 5 = 7"}},
             {"step 3", 2, {9, 25, F, S}, {"225", "234", "223", "? ÷ 9 = 25"}},
         },
-        setDivision, [](NepoznatoDeljenje& g) { g.GenerishiDeljenje(); });
+        [](NepoznatoDeljenje& g, int option) { g.GenerishiDeljenje(option); });
     // clang-format on
 }
 
@@ -53,7 +47,7 @@ TEST(InverznoDeljenje, RowsOfEveryStep) {
             {"step 2 moved divisors", 1, {5, 7, S, S, F, S}, {"35 ÷ 5", "36 ÷ 4", "33 ÷ 6", "7"}},
             {"step 3 kept divisors", 2, {9, 9, F, F, S, F}, {"81 ÷ 9", "80 ÷ 9", "83 ÷ 9", "9"}},
         },
-        setDivision, [](InverznoDeljenje& g) { g.GenerishiDeljenje(); });
+        [](InverznoDeljenje& g, int option) { g.GenerishiDeljenje(option); });
     // clang-format on
 }
 
@@ -67,7 +61,7 @@ TEST(UporedjivanjeDeljenje, RowsOfEveryStep) {
             {"the shown divisor 5 is refused", 0, {S, F, 4, 5, 6, F, F, F}, {"20 ÷ 5", "20 ÷ 7", "25 ÷ 5", "24 ÷ 6"}},
             {"step 3", 2, {9, 12, 20, S, S, F}, {"108 ÷ 9", "108 ÷ 7", "99 ÷ 9", "240 ÷ 20"}},
         },
-        setDivision, [](UporedjivanjeDeljenje& g) { g.GenerishiDeljenje(); });
+        [](UporedjivanjeDeljenje& g, int option) { g.GenerishiDeljenje(option); });
     // clang-format on
 }
 
@@ -81,7 +75,7 @@ TEST(UporedjivanjeDeljenje, NoWrongDivisionHasTheRightQuotient) {
             {"D = Q = 6: not 42 ÷ 7", 1, {6, 6, 7, F, F, S}, {"36 ÷ 6", "36 ÷ 8", "42 ÷ 6", "42 ÷ 7"}},
             {"D = Q = 5: not the shown 30 ÷ 6", 1, {5, 5, 6, F, F, S}, {"25 ÷ 5", "25 ÷ 7", "30 ÷ 5", "30 ÷ 6"}},
         },
-        setDivision, [](UporedjivanjeDeljenje& g) { g.GenerishiDeljenje(); });
+        [](UporedjivanjeDeljenje& g, int option) { g.GenerishiDeljenje(option); });
     // clang-format on
 }
 

@@ -8,7 +8,6 @@
 #include "EquationTestSupport.hpp"
 #include "equations/DecimalniOduzimanje.hpp"
 #include "equations/DecimalniSabiranje.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "equations/InverznoDeljenje.hpp"
 #include "equations/InverznoMnozenje.hpp"
 #include "equations/InverznoOduzimanje.hpp"
@@ -27,13 +26,11 @@
 #include "equations/UporedjivanjeMnozenje.hpp"
 #include "equations/UporedjivanjeOduzimanje.hpp"
 #include "equations/UporedjivanjeSabiranje.hpp"
-#include "foundation/Session.hpp"
 
 namespace zb {
 namespace {
 
 using namespace test;
-using G = GeneratorJednacine;
 
 constexpr int kQuestionsPerStep = 2000;
 
@@ -132,92 +129,72 @@ void checkResult(const std::vector<std::string>& r, const Check& check, int step
 }
 
 template <class Gen>
-void checkGenerator(int steps, const std::function<void(int)>& setStep,
-                    const std::function<void(Gen&)>& entry, const Check& check) {
+void checkGenerator(int steps, const std::function<void(Gen&, int option)>& entry,
+                    const Check& check) {
     GeneratorHarness<Gen> h;
     for (int step = 1; step <= steps; ++step) {
         SCOPED_TRACE("step " + std::to_string(step));
         h.t.random.seed(1000u + static_cast<unsigned>(step));
-        setStep(step);
         for (int i = 0; i < kQuestionsPerStep; ++i) {
             h.catcher.last.clear();
-            entry(h.generator);
+            entry(h.generator, step - 1);
             checkResult(h.catcher.last, check, step);
             if (::testing::Test::HasFailure()) return;  // one counterexample is enough
         }
     }
 }
 
-void addition(int step) {
-    Session::current().TezinaSabiranje = step - 1;
-}
-void subtraction(int step) {
-    Session::current().TezinaOduzimanje = step - 1;
-}
-void multiplication(int step) {
-    Session::current().TezinaMnozenje = step - 1;
-}
-void division(int step) {
-    Session::current().TezinaDeljenje = step - 1;
-}
-void tier(int step) {
-    Session::current().Tezina = step - 1;
-}
-
 TEST(GeneratorProperties, Addition) {
-    auto add = [](auto& g) { g.GenerishiSabiranje(); };
-    checkGenerator<ObicnoSabiranje>(4, addition, add, {Variant::Plain, Apart::Value, {1}});
-    checkGenerator<NepoznatoSabiranje>(4, addition, add, {Variant::Missing, Apart::Value, {1}});
-    checkGenerator<SabiranjeTriInverzno>(4, addition, add,
+    auto add = [](auto& g, int option) { g.GenerishiSabiranje(option); };
+    checkGenerator<ObicnoSabiranje>(4, add, {Variant::Plain, Apart::Value, {1}});
+    checkGenerator<NepoznatoSabiranje>(4, add, {Variant::Missing, Apart::Value, {1}});
+    checkGenerator<SabiranjeTriInverzno>(4, add,
                                          {Variant::Missing, Apart::Value, {1, 2}});
-    checkGenerator<InverznoSabiranje>(4, addition, add, {Variant::Inverse, Apart::Value, {}});
-    checkGenerator<UporedjivanjeSabiranje>(4, addition, add,
+    checkGenerator<InverznoSabiranje>(4, add, {Variant::Inverse, Apart::Value, {}});
+    checkGenerator<UporedjivanjeSabiranje>(4, add,
                                            {Variant::Comparison, Apart::Value, {1, 2, 3, 4}});
-    auto both = [](int step) {
-        Session::current().TezinaSabiranje = step - 1;
-        Session::current().TezinaOduzimanje = step - 1;
-    };
-    checkGenerator<ObicnoSabOdu>(4, both, add, {Variant::Plain, Apart::Value, {1}});
+    auto both = [](ObicnoSabOdu& g, int option) { g.GenerishiSabiranje(option, option); };
+    checkGenerator<ObicnoSabOdu>(4, both, {Variant::Plain, Apart::Value, {1}});
 }
 
 TEST(GeneratorProperties, Subtraction) {
-    auto sub = [](auto& g) { g.GenerishiOduzimanje(); };
-    checkGenerator<ObicnoOduzimanje>(4, subtraction, sub, {Variant::Plain, Apart::Value, {1}});
-    checkGenerator<NepoznatoOduzimanje>(4, subtraction, sub, {Variant::Missing, Apart::Value, {1}});
-    checkGenerator<InverznoOduzimanje>(4, subtraction, sub,
+    auto sub = [](auto& g, int option) { g.GenerishiOduzimanje(option); };
+    checkGenerator<ObicnoOduzimanje>(4, sub, {Variant::Plain, Apart::Value, {1}});
+    checkGenerator<NepoznatoOduzimanje>(4, sub, {Variant::Missing, Apart::Value, {1}});
+    checkGenerator<InverznoOduzimanje>(4, sub,
                                        {Variant::Inverse, Apart::Text, {1, 2, 3, 4}});
-    checkGenerator<UporedjivanjeOduzimanje>(4, subtraction, sub,
+    checkGenerator<UporedjivanjeOduzimanje>(4, sub,
                                             {Variant::Comparison, Apart::Value, {1, 2, 3, 4}});
 }
 
 TEST(GeneratorProperties, Multiplication) {
-    auto mul = [](auto& g) { g.GenerishiMnozenje(); };
+    auto mul = [](auto& g, int option) { g.GenerishiMnozenje(option); };
     const std::vector<int> all{1, 2, 3};
-    checkGenerator<ObicnoMnozenje>(3, multiplication, mul, {Variant::Plain, Apart::Value, all});
-    checkGenerator<NepoznatoMnozenje>(3, multiplication, mul,
+    checkGenerator<ObicnoMnozenje>(3, mul, {Variant::Plain, Apart::Value, all});
+    checkGenerator<NepoznatoMnozenje>(3, mul,
                                       {Variant::Missing, Apart::Value, all});
-    checkGenerator<InverznoMnozenje>(3, multiplication, mul,
+    checkGenerator<InverznoMnozenje>(3, mul,
                                      {Variant::Inverse, Apart::Nothing, all});
-    checkGenerator<UporedjivanjeMnozenje>(3, multiplication, mul,
+    checkGenerator<UporedjivanjeMnozenje>(3, mul,
                                           {Variant::Comparison, Apart::Value, all});
 }
 
 TEST(GeneratorProperties, Division) {
-    auto div = [](auto& g) { g.GenerishiDeljenje(); };
+    auto div = [](auto& g, int option) { g.GenerishiDeljenje(option); };
     const std::vector<int> all{1, 2, 3};
-    checkGenerator<ObicnoDeljenje>(3, division, div, {Variant::Plain, Apart::Value, all});
-    checkGenerator<NepoznatoDeljenje>(3, division, div, {Variant::Missing, Apart::Value, all});
-    checkGenerator<InverznoDeljenje>(3, division, div, {Variant::Inverse, Apart::Text, all});
-    checkGenerator<UporedjivanjeDeljenje>(3, division, div,
+    checkGenerator<ObicnoDeljenje>(3, div, {Variant::Plain, Apart::Value, all});
+    checkGenerator<NepoznatoDeljenje>(3, div, {Variant::Missing, Apart::Value, all});
+    checkGenerator<InverznoDeljenje>(3, div, {Variant::Inverse, Apart::Text, all});
+    checkGenerator<UporedjivanjeDeljenje>(3, div,
                                           {Variant::Comparison, Apart::Text, all});
 }
 
 TEST(GeneratorProperties, Decimals) {
     checkGenerator<DecimalniSabiranje>(
-        3, tier, [](DecimalniSabiranje& g) { g.GenerishiDecimalniSabiranje(); },
+        3, [](DecimalniSabiranje& g, int tier) { g.GenerishiDecimalniSabiranje(tier); },
         {Variant::Plain, Apart::Value, {}});
-    checkGenerator<DecimalniOduzimanje>(3, tier,
-                                        [](DecimalniOduzimanje& g) { g.GenerishiOduzimanje(); },
+    checkGenerator<DecimalniOduzimanje>(3,
+                                        [](DecimalniOduzimanje& g, int tier) { g.GenerishiOduzimanje(tier); },
                                         {Variant::Plain, Apart::Value, {}});
 }
 
@@ -225,9 +202,8 @@ TEST(GeneratorProperties, Decimals) {
 TEST(GeneratorProperties, EveryShownDivisionOfTheRightAnswerIsWhole) {
     GeneratorHarness<UporedjivanjeDeljenje> h;
     for (int step = 1; step <= 3; ++step) {
-        division(step);
         for (int i = 0; i < kQuestionsPerStep; ++i) {
-            h.generator.GenerishiDeljenje();
+            h.generator.GenerishiDeljenje(step - 1);
             for (int k : {0, 3}) {
                 auto v = evaluate(h.catcher.last[static_cast<size_t>(k)]);
                 ASSERT_TRUE(v);

@@ -17,14 +17,12 @@ struct Row {
 };
 
 template <class G>
-void expectRows(const std::vector<Row>& rows, const std::function<void(int)>& setOption,
-                const std::function<void(G&)>& entry) {
+void expectRows(const std::vector<Row>& rows, const std::function<void(G&, int option)>& entry) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         GeneratorHarness<G> h;
-        setOption(row.option);
         h.queue(row.draws);
-        entry(h.generator);
+        entry(h.generator, row.option);
         EXPECT_EQ(h.catcher.count, 1);
         EXPECT_EQ(h.catcher.last, row.expected);
         EXPECT_TRUE(h.usedExactlyTheQueuedDraws())

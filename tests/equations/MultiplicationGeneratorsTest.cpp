@@ -1,21 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "GeneratorRows.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "equations/InverznoMnozenje.hpp"
 #include "equations/NepoznatoMnozenje.hpp"
 #include "equations/ObicnoMnozenje.hpp"
 #include "equations/UporedjivanjeMnozenje.hpp"
-#include "foundation/Session.hpp"
 
 namespace zb {
 namespace {
 
 using namespace test;
-
-void setMultiplication(int option) {
-    Session::current().TezinaMnozenje = option;
-}
 
 // Step 1's special factor from two coins: F F 1, F S 2, S F 5, S S 10.
 TEST(ObicnoMnozenje, RowsOfEveryRule) {
@@ -39,7 +33,7 @@ TEST(ObicnoMnozenje, RowsOfEveryRule) {
             {"10 x 5 takes the rule for 5", 2, {10, 5, S, F}, {"50", "40", "70", "10 x 5"}},
             {"an option of 3 takes step 3", 3, {7, 7}, {"49", "56", "42", "7 x 7"}},
         },
-        setMultiplication, [](ObicnoMnozenje& g) { g.GenerishiMnozenje(); });
+        [](ObicnoMnozenje& g, int option) { g.GenerishiMnozenje(option); });
     // clang-format on
 }
 
@@ -53,7 +47,7 @@ TEST(NepoznatoMnozenje, RowsOfEveryRule) {
             {"general", 1, {6, 7, F, S, S}, {"6", "7", "4", "? x 7 = 42"}},
             {"10 x 13 swaps to the rule for 10", 2, {10, 13, S, S, F}, {"13", "120", "11", "10 x ? = 130"}},
         },
-        setMultiplication, [](NepoznatoMnozenje& g) { g.GenerishiMnozenje(); });
+        [](NepoznatoMnozenje& g, int option) { g.GenerishiMnozenje(option); });
     // clang-format on
 }
 
@@ -66,7 +60,7 @@ TEST(InverznoMnozenje, RowsOfEveryStep) {
             {"step 3, no swap", 2, {12, 20, S, S, S, F}, {"12 x 20", "19 x 12", "20 x 11", "240"}},
             {"5 x 10 stays as drawn", 2, {5, 10, F, F, F, F}, {"5 x 10", "5 x 11", "10 x 6", "50"}},
         },
-        setMultiplication, [](InverznoMnozenje& g) { g.GenerishiMnozenje(); });
+        [](InverznoMnozenje& g, int option) { g.GenerishiMnozenje(option); });
     // clang-format on
 }
 
@@ -81,7 +75,7 @@ TEST(UporedjivanjeMnozenje, RowsOfEveryStep) {
             {"step 3, MnozisSa 4", 2, {7, 4, S, F}, {"8 x 14", "15 x 8", "4 x 29", "16 x 7"}},
             {"step 3, MnozisSa 5", 2, {4, 5, F, F}, {"4 x 20", "10 x 9", "2 x 41", "20 x 4"}},
         },
-        setMultiplication, [](UporedjivanjeMnozenje& g) { g.GenerishiMnozenje(); });
+        [](UporedjivanjeMnozenje& g, int option) { g.GenerishiMnozenje(option); });
     // clang-format on
 }
 

@@ -1,21 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "GeneratorRows.hpp"
-#include "equations/GeneratorJednacine.hpp"
 #include "equations/InverznoOduzimanje.hpp"
 #include "equations/NepoznatoOduzimanje.hpp"
 #include "equations/ObicnoOduzimanje.hpp"
 #include "equations/UporedjivanjeOduzimanje.hpp"
-#include "foundation/Session.hpp"
 
 namespace zb {
 namespace {
 
 using namespace test;
-
-void setSubtraction(int option) {
-    Session::current().TezinaOduzimanje = option;
-}
 
 TEST(ObicnoOduzimanje, RowsOfEveryStep) {
     // clang-format off
@@ -27,16 +21,15 @@ TEST(ObicnoOduzimanje, RowsOfEveryStep) {
             {"step 4", 3, {200, 300, S, F}, {"300", "290", "320", "500 - 200"}},
             {"an option outside 0 to 3 runs step 4", -1, {200, 300, S, F}, {"300", "290", "320", "500 - 200"}},
         },
-        setSubtraction, [](ObicnoOduzimanje& g) { g.GenerishiOduzimanje(); });
+        [](ObicnoOduzimanje& g, int option) { g.GenerishiOduzimanje(option); });
     // clang-format on
 }
 
 TEST(ObicnoOduzimanje, CrossedBoundsAtStep3GiveTheFirstBound) {
     for (int subtrahend : {79, 78, 77}) {  // bounds (21, 19), (21, 20), (21, 21)
         GeneratorHarness<ObicnoOduzimanje> h;
-        setSubtraction(2);
         h.t.random.queue(subtrahend);
-        h.generator.GenerishiOduzimanje();
+        h.generator.GenerishiOduzimanje(2);
         ASSERT_EQ(h.catcher.last.size(), 4u);
         EXPECT_EQ(h.catcher.last[0], "21");
         EXPECT_EQ(h.catcher.last[3],
@@ -53,7 +46,7 @@ TEST(NepoznatoOduzimanje, ShowsTheSubtrahendAndAsksTheDifference) {
             {"step 3", 2, {17, 25, F, F}, {"25", "35", "45", "42 - ? =17"}},
             {"step 4", 3, {115, 115, S, S}, {"115", "105", "95", "230 - ? =115"}},
         },
-        setSubtraction, [](NepoznatoOduzimanje& g) { g.GenerishiOduzimanje(); });
+        [](NepoznatoOduzimanje& g, int option) { g.GenerishiOduzimanje(option); });
     // clang-format on
 }
 
@@ -68,7 +61,7 @@ TEST(InverznoOduzimanje, RowsOfEveryStep) {
             {"step 3", 2, {50, 20, F, S}, {"50 - 20", "50 - 30", "45 - 20", "30"}},
             {"step 4", 3, {500, 100, S, F}, {"500 - 100", "500 - 90", "520 - 100", "400"}},
         },
-        setSubtraction, [](InverznoOduzimanje& g) { g.GenerishiOduzimanje(); });
+        [](InverznoOduzimanje& g, int option) { g.GenerishiOduzimanje(option); });
     // clang-format on
 }
 
@@ -82,15 +75,14 @@ TEST(UporedjivanjeOduzimanje, RowsOfEveryStepAndTheRedrawnRightSubtraction) {
             {"step 3 moves the second by 2", 2, {60, 20, S, F, 40, 100, 70}, {"70 - 30", "40 - 10", "100 - 58", "60 - 20"}},
             {"step 4", 3, {500, 100, S, F, 500, 1000, 450}, {"450 - 50", "500 - 110", "1000 - 580", "500 - 100"}},
         },
-        setSubtraction, [](UporedjivanjeOduzimanje& g) { g.GenerishiOduzimanje(); });
+        [](UporedjivanjeOduzimanje& g, int option) { g.GenerishiOduzimanje(option); });
     // clang-format on
 }
 
 TEST(UporedjivanjeOduzimanje, CrossedBoundsAtStep3GiveTheFirstBound) {
     GeneratorHarness<UporedjivanjeOduzimanje> h;
-    setSubtraction(2);
     for (int d : {100, 7, F, S}) h.t.random.queue(d);  // 100 - 7: the first wrong difference 103
-    h.generator.GenerishiOduzimanje();
+    h.generator.GenerishiOduzimanje(2);
     ASSERT_EQ(h.catcher.last.size(), 4u);
     EXPECT_EQ(h.catcher.last[1], "103 - 0");
     EXPECT_EQ(h.catcher.last[3], "100 - 7");

@@ -191,7 +191,8 @@ def raptor(c, step):
 
 def register_dino(kind, fn, colours):
     fitname = "dino-" + kind
-    for i, cname in enumerate([None] + colours):
+    # The plain name is drawn in the first colour, which has no file of its own.
+    for cname in [None] + colours[1:]:
         cc = DINO_COLOURS[cname or colours[0]]
         suffix = "" if cname is None else "-" + cname
         for step in (False, True):
@@ -429,7 +430,8 @@ def caveman_stone(c, step):
 
 
 def register_caveman(kind, fn, colours):
-    for cname in [None] + colours:
+    # The plain name is drawn in the first colour, which has no file of its own.
+    for cname in [None] + colours[1:]:
         cc = CAVE_COLOURS[cname or colours[0]]
         suffix = "" if cname is None else "-" + cname
         for step in (False, True):

@@ -23,9 +23,9 @@ r() { # r NAME FILE [render_check size options]
 
 r bg ../Pozadine/poz0.svg
 r hero heroes/boy-shoot.svg
-r e1 enemies/dino-raptor-green.svg
+r e1 enemies/dino-raptor.svg
 r e2 enemies/caveman-club-step.svg
-r e3 enemies/dino-triceratops-blue.svg
+r e3 enemies/dino-triceratops.svg
 r bullet fx/bullet.svg
 r panel ui/panel.svg
 r ans ui/answer-button.svg
