@@ -4,6 +4,7 @@
 #include "engine/Log.hpp"
 #include "engine/World.hpp"
 #include "localization/ArabicShaping.hpp"
+#include "localization/JezikTabela.hpp"
 #include "localization/Vezivanje.hpp"
 #include "localization/XMLParser.hpp"
 
@@ -20,16 +21,17 @@ void XMLContinue::loaded() {
 
 void XMLContinue::PromeniJezik() {
     const std::string& jezik = XMLParser::jezik;
-    if (jezik == "Engleski") {
+    const Jezik& red = JezikTabela::red(jezik);
+    if (JezikTabela::engleski(jezik)) {
         prikaziJezik(true, popunjeni(), engleskiTekstovi());
         return;
     }
-    fontovi_.dajFont(jezik == "Tajlandski", ThaiFont, ThaiMat, ObicanMat);
+    fontovi_.dajFont(red.font != nullptr, ThaiFont, ThaiMat, ObicanMat);
 
     aset = ucitajInterfejs(world().resources(), log(), jezik);
     std::string t = aset[kPozicija];
     log().info("text je : " + t);
-    if (jezik == "Arapski") t = shapeArabic(t);
+    if (red.zdesna) t = shapeArabic(t);
     for (GameObject* o : Tekstovi) postaviTekst(o, t);
     for (GameObject* o : Tekstovi2) postaviTekst(o, t);
     prikaziJezik(false, popunjeni(), engleskiTekstovi());

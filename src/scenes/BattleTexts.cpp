@@ -5,6 +5,7 @@
 #include "engine/Label.hpp"
 #include "engine/Log.hpp"
 #include "localization/EngleskiInterfejs.hpp"
+#include "localization/JezikTabela.hpp"
 #include "localization/Vezivanje.hpp"
 #include "localization/XMLContinue.hpp"
 #include "localization/XMLDrugaScena.hpp"
@@ -79,7 +80,7 @@ void buildBattleTexts(World& world, GameObject& nivoBroj) {
     // The dialogs' "OK" is not filled by the binder: its scene text is the language's own.
     {
         const std::string& jezik = XMLParser::jezik;
-        const std::string ok = jezik == "Engleski"
+        const std::string ok = JezikTabela::engleski(jezik)
                                    ? engleski(XMLDrugaScena::kOk)
                                    : vezivanje::ucitajInterfejs(world.resources(), world.log(),
                                                                 jezik)[XMLDrugaScena::kOk];
