@@ -185,16 +185,15 @@ GameObject* find(World& world, const Place& place) {
     return below(root(world, place.screen), place.path);
 }
 
-void addSlots(World& world, LabelSets& sets, std::span<const Place> slots, const char* what,
-              const std::function<int(int)>& position) {
-    for (size_t s = 0; s < slots.size(); ++s) {
-        GameObject* owner = find(world, slots[s]);
+void addSlots(World& world, LabelSets& sets, std::span<const Extra> rows, const char* what) {
+    for (size_t s = 0; s < rows.size(); ++s) {
+        GameObject* owner = find(world, rows[s].place);
         if (!owner) {
             world.log().error(std::string(what) + " text slot " + std::to_string(s) +
                               " has no label in the scene");
             continue;
         }
-        addSlot(world, sets, *owner, position(static_cast<int>(s)));
+        addSlot(world, sets, *owner, rows[s].englishPosition());
     }
 }
 
@@ -206,7 +205,7 @@ void addExtras(World& world, LabelSets& sets, std::span<const Extra> extras, con
                               " has no label in the scene");
             continue;
         }
-        addCopy(world, sets, *owner, e.position, e.position);
+        addCopy(world, sets, *owner, e.englishPosition(), e.position);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/Material.hpp"
 #include "engine/World.hpp"
+#include "localization/Vezivanje.hpp"
 
 // The labels the language binders work on: every text of a screen as two English layers (the
 // text and a soft copy behind it) and two layers the binder fills for the other languages.
@@ -21,7 +22,7 @@ struct LabelSets {
 };
 
 // What shows no position keeps the text the scene gave it, in every language.
-inline constexpr int kSceneText = -1;
+inline constexpr int kSceneText = vezivanje::kTekstScene;
 
 // Turns the label of `owner` (a label object, or a button carrying its text) into slot
 // number sets.tekstovi.size(): the English layers take the English text of `position`, the
@@ -45,24 +46,18 @@ GameObject* below(GameObject* root, std::initializer_list<const char*> path);
 // A top-level object by name, active or not.
 GameObject* root(World& world, const std::string& name);
 
-// Where a binder's text is shown: a top-level screen or dialog and the path below it.
-struct Place {
-    const char* screen;
-    std::initializer_list<const char*> path;
-};
+// Where a binder's text is shown, and a place paired with the position it shows.
+using Place = vezivanje::Mesto;
+using Extra = vezivanje::Red;
 GameObject* find(World& world, const Place& place);
 
-// One slot a place for each, in slot order, showing position `position(slot)`; a place the
-// scene lacks is logged as "<what> text slot <n> has no label in the scene".
-void addSlots(World& world, LabelSets& sets, std::span<const Place> slots, const char* what,
-              const std::function<int(int)>& position);
+// One slot for each of a binder's rows, in slot order; a place the scene lacks is logged as
+// "<what> text slot <n> has no label in the scene".
+void addSlots(World& world, LabelSets& sets, std::span<const Extra> rows, const char* what);
 
-// A text of the file that no slot shows, at a place of its own; a place the scene lacks is
-// logged as "<what> text of position <n> has no label in the scene".
-struct Extra {
-    Place place;
-    int position;
-};
+// A text shown outside the slots (a slot's text a second time, or a position no slot shows),
+// at a place of its own; a place the scene lacks is logged as "<what> text of position <n>
+// has no label in the scene".
 void addExtras(World& world, LabelSets& sets, std::span<const Extra> extras, const char* what);
 
 // A binder's English and filled layers, and the materials its fonts are dressed in.
