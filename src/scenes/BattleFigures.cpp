@@ -97,8 +97,11 @@ float feetToCentre(World& world, const std::string& art) {
 
 GameObject& enemy(World& world, const std::string& name, GameObject* parent,
                   const std::string& art, bool stepFrame, int layer) {
-    GameObject& o = build::picture(world, name, parent, {0, feetToCentre(world, art), 0}, art,
-                                   layer);
+    GameObject& o = build::picture(world, {.name = name,
+                                           .parent = parent,
+                                           .position = {0, feetToCentre(world, art), 0},
+                                           .path = art,
+                                           .layer = layer});
     Sprite& s = *o.sprite();
     // Frames: standing, the other step of the walk, and the dust it leaves when it falls.
     s.frames = {world.resources().acquire(art),
@@ -112,7 +115,9 @@ GameObject& enemy(World& world, const std::string& name, GameObject* parent,
 
 GameObject& hero(World& world, const std::string& name, GameObject* parent, bool boy, int layer) {
     const std::string art = boy ? "art/heroes/boy" : "art/heroes/girl";
-    GameObject& root = build::picture(world, name, parent, {0, 0, 0}, art, layer);
+    GameObject& root = build::picture(
+        world,
+        {.name = name, .parent = parent, .position = {0, 0, 0}, .path = art, .layer = layer});
     root.sprite()->frames = {world.resources().acquire(art),
                              world.resources().acquire(art + "-shoot")};
     root.addAnimator(heroController());
@@ -123,12 +128,21 @@ GameObject& star(World& world, const std::string& name, GameObject* parent, Vec3
                  float size, bool empty, int layer) {
     const char* art = empty ? "art/ui/star-empty" : "art/ui/star-full";
     Vec2 natural = build::pictureSize(world, art);
-    return build::picture(world, name, parent, position, art, layer, size / natural.x);
+    return build::picture(world, {.name = name,
+                                  .parent = parent,
+                                  .position = position,
+                                  .path = art,
+                                  .layer = layer,
+                                  .scale = size / natural.x});
 }
 
 GameObject& hitBurst(World& world, const std::string& name, GameObject* parent, Vec3 position,
                      int layer) {
-    GameObject& o = build::picture(world, name, parent, position, "art/fx/hit", layer);
+    GameObject& o = build::picture(world, {.name = name,
+                                           .parent = parent,
+                                           .position = position,
+                                           .path = "art/fx/hit",
+                                           .layer = layer});
     o.sprite()->order = 20;
     // A quick flicker while it shows; hits show it for a moment only.
     static const auto flicker = [] {

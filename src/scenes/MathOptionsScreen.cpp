@@ -14,8 +14,8 @@ namespace zb::scenes {
 
 namespace {
 
-using build::kInk;
-using build::Palette;
+using style::ButtonFace;
+using style::Ink;
 using Shape = Sprite::Shape;
 
 constexpr Color kCard{255, 246, 224, 235};
@@ -84,7 +84,7 @@ GameObject& buildSwitch(World& world, GameObject& row, const char* name, Vec3 at
     build::shape(world, {.name = "Staza",
                          .parent = &holder,
                          .size = {2.1f, 0.86f},
-                         .color = kInk,
+                         .color = style::Ink,
                          .layer = kSwitchLayer,
                          .cornerRadius = 0.43f});
     IzgledPrekidaca& look = holder.add<IzgledPrekidaca>();
@@ -105,7 +105,7 @@ GameObject& buildSwitch(World& world, GameObject& row, const char* name, Vec3 at
                              .position = {x, -0.02f, 0},
                              .text = text,
                              .size = size,
-                             .color = x < 0 ? Palette::white : kInk,
+                             .color = x < 0 ? style::White : style::Ink,
                              .layer = kSwitchLayer,
                              .order = 2,
                              .font = fonts::Bold});
@@ -118,7 +118,7 @@ GameObject& buildSwitch(World& world, GameObject& row, const char* name, Vec3 at
                                         .kind = Shape::Ellipse,
                                         .layer = kSwitchLayer,
                                         .order = 3,
-                                        .outlineColor = kInk,
+                                        .outlineColor = style::Ink,
                                         .outlineWidth = 0.05f});
     return *look.klizac;
 }
@@ -134,7 +134,7 @@ GameObject& buildOption(World& world, GameObject& row, const std::string& name, 
                                          .size = {width, h},
                                          .color = kOptionFace,
                                          .layer = kOptionLayer,
-                                         .outlineColor = kInk,
+                                         .outlineColor = style::Ink,
                                          .outlineWidth = 0.04f});
     ButtonLook::makeButton(b, width, h);
     const Vec3 dot{-width / 2 + 0.24f, h / 2 - 0.24f, 0};
@@ -145,7 +145,7 @@ GameObject& buildOption(World& world, GameObject& row, const std::string& name, 
                          .kind = Shape::Ellipse,
                          .layer = kOptionLayer,
                          .order = 1,
-                         .outlineColor = kInk,
+                         .outlineColor = style::Ink,
                          .outlineWidth = 0.04f});
     build::label(world, {.name = "OpcijaTekst",
                          .parent = &b,
@@ -164,7 +164,7 @@ GameObject& buildOption(World& world, GameObject& row, const std::string& name, 
                          .layer = kOptionLayer,
                          .order = -1,
                          .cornerRadius = 0.38f,
-                         .outlineColor = kInk,
+                         .outlineColor = style::Ink,
                          .outlineWidth = 0.03f});
     build::shape(world, {.name = "Tacka",
                          .parent = &mark,
@@ -193,7 +193,7 @@ GameObject& buildMathOptionsScreen(World& world, const MenuParts& parts) {
                          .size = 0.78f,
                          .layer = 5,
                          .font = fonts::Bold,
-                         .outlineColor = Palette::white,
+                         .outlineColor = style::White,
                          .outlineWidth = 0.08f});
 
     GameObject* knobs[4] = {};
@@ -214,7 +214,7 @@ GameObject& buildMathOptionsScreen(World& world, const MenuParts& parts) {
                                                  .color = kBadges[r],
                                                  .kind = Shape::Ellipse,
                                                  .layer = kRowLayer + 1,
-                                                 .outlineColor = kInk,
+                                                 .outlineColor = style::Ink,
                                                  .outlineWidth = 0.05f});
         build::label(world, {.name = "ZnakTekst",
                              .parent = &badge,
@@ -278,7 +278,7 @@ GameObject& buildMathOptionsScreen(World& world, const MenuParts& parts) {
                          .color = kCard,
                          .layer = kSwitchLayer,
                          .cornerRadius = 0.5f,
-                         .outlineColor = kInk,
+                         .outlineColor = style::Ink,
                          .outlineWidth = 0.05f});
     build::label(world, {.name = "PorukaTekst",
                          .parent = &poruka,
@@ -295,7 +295,7 @@ GameObject& buildMathOptionsScreen(World& world, const MenuParts& parts) {
                           .position = {-6.6f, -4.1f, 0},
                           .size = {3.0f, 1.3f},
                           .text = engleski(texts::Nazad),
-                          .face = Palette::orange,
+                          .face = ButtonFace::Orange,
                           .font = fonts::Bold})
         .add<ScreenEdge>()
         .vertical = -1;
@@ -304,7 +304,7 @@ GameObject& buildMathOptionsScreen(World& world, const MenuParts& parts) {
                           .position = {6.6f, -4.1f, 0},
                           .size = {3.0f, 1.3f},
                           .text = engleski(texts::Dalje),
-                          .face = Palette::green,
+                          .face = ButtonFace::Green,
                           .font = fonts::Bold})
         .add<ScreenEdge>()
         .vertical = -1;
