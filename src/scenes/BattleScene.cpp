@@ -60,7 +60,8 @@ GameObject& buildEnemy(World& world, GameObject& store, const EnemyDef& def) {
     GameObject& enemy = world.create(def.name, &store);
     enemy.localPosition = {0, kGround, 0};
     GameObject& izgled =
-        figures::enemy(world, "Izgled", &enemy, def.art, def.stepFrame, style::layer::Figures);
+        figures::enemy(world, {.name = "Izgled", .parent = &enemy, .layer = style::layer::Figures},
+                       def.art, def.stepFrame);
     Neprijatelj* behaviour = nullptr;
     if (def.pecinac) {
         behaviour = &enemy.add<NeprijateljPecinac>();
@@ -80,8 +81,10 @@ GameObject& buildEnemy(World& world, GameObject& store, const EnemyDef& def) {
     // The burst sits on the body's front half, where the bullet arrives.
     Vec2 body = izgled.sprite()->size;
     GameObject& efekat =
-        figures::hitBurst(world, "Efekat", &enemy, {-body.x * 0.15f, izgled.localPosition.y, 0},
-                          style::layer::Figures);
+        figures::hitBurst(world, {.name = "Efekat",
+                                  .parent = &enemy,
+                                  .position = {-body.x * 0.15f, izgled.localPosition.y, 0},
+                                  .layer = style::layer::Figures});
     const float burst = std::min(0.6f, body.y / 4.0f);
     efekat.localScale = {burst, burst, 1};
     efekat.setActive(false);
@@ -196,16 +199,13 @@ Clip tacanOdgovor() {
 }
 
 // A cream face with an Ink rim for HUD text over the background.
-GameObject& pill(World& world, const std::string& name, GameObject* parent, Vec3 at, Vec2 size) {
-    return build::shape(world, {.name = name,
-                                .parent = parent,
-                                .position = at,
-                                .size = size,
-                                .color = {255, 246, 224, 235},
-                                .layer = style::layer::Hud,
-                                .cornerRadius = size.y / 2,
-                                .outlineColor = style::Ink,
-                                .outlineWidth = 0.055f});
+GameObject& pill(World& world, build::ShapeDef def) {
+    def.color = style::withAlpha(style::Cream, 235);
+    def.layer = style::layer::Hud;
+    def.cornerRadius = def.size.y / 2;
+    def.outlineColor = style::Ink;
+    def.outlineWidth = 0.055f;
+    return build::shape(world, def);
 }
 
 struct Hud {
@@ -226,17 +226,26 @@ Hud buildHud(World& world, bool boy) {
     // Stars top left, 84 px in 88 px steps.
     for (int i = 0; i < 3; ++i) {
         Vec3 at = px(28 + 42 + 88 * static_cast<float>(i), 20 + 41);
-        figures::star(world, "ZvezdaHudMesto", &ekran, at, 84 / build::kPixelsPerUnit, true,
-                      style::layer::Hud);
-        GameObject& z = figures::star(world, "ZvezdaHud" + std::to_string(i + 1), &ekran, at,
-                                      84 / build::kPixelsPerUnit, false, style::layer::Hud + 1);
+        figures::star(world,
+                      {.name = "ZvezdaHudMesto",
+                       .parent = &ekran,
+                       .position = at,
+                       .layer = style::layer::Hud},
+                      84 / build::kPixelsPerUnit, true);
+        GameObject& z = figures::star(world,
+                                      {.name = "ZvezdaHud" + std::to_string(i + 1),
+                                       .parent = &ekran,
+                                       .position = at,
+                                       .layer = style::layer::Hud + 1},
+                                      84 / build::kPixelsPerUnit, false);
         z.setActive(false);
         h.zvezde.push_back(&z);
     }
 
     GameObject& nivo = world.create("NivoBroj", &ekran);
     nivo.localPosition = px(300 + 140, 64);
-    pill(world, "NivoPozadina", &nivo, {0, 0, 0}, {2.6f, 0.82f});
+    pill(world,
+         {.name = "NivoPozadina", .parent = &nivo, .position = {0, 0, 0}, .size = {2.6f, 0.82f}});
     Label& caption = nivo.addLabel();
     caption.text = "Level";
     caption.size = 0.5f;
@@ -255,7 +264,12 @@ Hud buildHud(World& world, bool boy) {
                                              .path = "art/ui/progress-bar",
                                              .layer = style::layer::Hud});
     bar.sprite()->size = {700 / build::kPixelsPerUnit, 47 / build::kPixelsPerUnit};
-    figures::star(world, "BarCilj", &bar, {3.3f, 0.02f, 0}, 0.72f, false, style::layer::Hud)
+    figures::star(world,
+                  {.name = "BarCilj",
+                   .parent = &bar,
+                   .position = {3.3f, 0.02f, 0},
+                   .layer = style::layer::Hud},
+                  0.72f, false)
         .sprite()
         ->order = 1;
     const char* marker = boy ? "art/ui/progress-marker-boy" : "art/ui/progress-marker-girl";
@@ -272,7 +286,10 @@ Hud buildHud(World& world, bool boy) {
     // The clock of the timed levels sits where the bar would be.
     GameObject& counter = world.create("Counter", &ekran);
     counter.localPosition = px(960, 64);
-    pill(world, "CounterPozadina", &counter, {0.35f, 0, 0}, {3.3f, 0.86f});
+    pill(world, {.name = "CounterPozadina",
+                 .parent = &counter,
+                 .position = {0.35f, 0, 0},
+                 .size = {3.3f, 0.86f}});
     build::picture(world, {.name = "Sat",
                            .parent = &counter,
                            .position = {-1.45f, 0.02f, 0},
@@ -408,8 +425,10 @@ void buildBattleScene(World& world) {
     slika.add<LayerPozadina>();
     slika.add<ScreenBleed>().anchor = {0, kGround};
 
-    GameObject& decko = figures::hero(world, "Decko", &kamera, true, style::layer::Figures);
-    GameObject& devojka = figures::hero(world, "Devojka", &kamera, false, style::layer::Figures);
+    GameObject& decko = figures::hero(
+        world, {.name = "Decko", .parent = &kamera, .layer = style::layer::Figures}, true);
+    GameObject& devojka = figures::hero(
+        world, {.name = "Devojka", .parent = &kamera, .layer = style::layer::Figures}, false);
     for (GameObject* junak : {&decko, &devojka}) junak->add<LayerHeroes>();
     for (GameObject* junak : {&decko, &devojka})
         junak->localPosition = {px(280, 0).x, kGround + figures::feetToCentre(world, "art/heroes/boy"), 0};

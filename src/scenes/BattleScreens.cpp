@@ -252,9 +252,18 @@ GameObject& buildCleared(World& world, GameObject& oblaci) {
     const float xs[3] = {-2.6f, 0, 2.6f};
     for (int i = 0; i < 3; ++i) {
         Vec3 at{xs[i], 0.6f + (i == 1 ? 0.35f : 0.0f), 0};
-        figures::star(world, "ZvezdaMesto", &ekran, at, 2.2f, true, style::layer::Screen);
-        GameObject& zvezda = figures::star(world, "Zvezda" + std::to_string(i + 1), &ekran, at,
-                                           2.2f, false, style::layer::Screen + 1);
+        figures::star(world,
+                      {.name = "ZvezdaMesto",
+                       .parent = &ekran,
+                       .position = at,
+                       .layer = style::layer::Screen},
+                      2.2f, true);
+        GameObject& zvezda = figures::star(world,
+                                           {.name = "Zvezda" + std::to_string(i + 1),
+                                            .parent = &ekran,
+                                            .position = at,
+                                            .layer = style::layer::Screen + 1},
+                                           2.2f, false);
         zvezda.setActive(false);
         skripta.ZvezdeHolderi[static_cast<size_t>(i)] = &zvezda;
     }

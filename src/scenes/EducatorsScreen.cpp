@@ -22,7 +22,15 @@ constexpr float kRight = 0.3f;
 constexpr float kWrong = 1.35f;
 constexpr float kBar = 2.8f;
 
-GameObject& count(World& world, const std::string& name, GameObject& row, float x, Color ink) {
+// A count of a row: its name, column and ink.
+struct CountDef {
+    float x;
+    Color ink;
+};
+
+GameObject& count(World& world, const std::string& name, GameObject& row, const CountDef& def) {
+    float x = def.x;
+    Color ink = def.ink;
     GameObject& o = build::label(world, {.name = name,
                                          .parent = &row,
                                          .position = {x, 0, 0},
@@ -35,9 +43,18 @@ GameObject& count(World& world, const std::string& name, GameObject& row, float 
     return o;
 }
 
+// An operation's word and where it stands; `columns` also heads the columns.
+struct HeadingDef {
+    std::string operation;
+    float y;
+    const texts::Engleski* columns;
+};
+
 // An operation's word over its rows; the first one also heads the columns.
-void heading(World& world, GameObject& half, const std::string& operation, float y,
-             const texts::Engleski* columns) {
+void heading(World& world, GameObject& half, const HeadingDef& def) {
+    const std::string& operation = def.operation;
+    float y = def.y;
+    const texts::Engleski* columns = def.columns;
     GameObject& head = world.create("Naslovi", &half);
     head.localPosition = {0, y, 0};
     GameObject& op = build::label(world, {.name = "OperacijaTekst",
@@ -77,8 +94,19 @@ void heading(World& world, GameObject& half, const std::string& operation, float
     for (GameObject* o : {&t, &n, &u}) o->label()->font = look::kBold;
 }
 
-void row(World& world, EducatorsMeni& meni, GameObject& half, int k, float y, bool band,
-         const std::string& decimals) {
+// A row of the table: its category, height, band and the decimals' word.
+struct RowDef {
+    int k;
+    float y;
+    bool band;
+    std::string decimals;
+};
+
+void row(World& world, EducatorsMeni& meni, GameObject& half, const RowDef& def) {
+    int k = def.k;
+    float y = def.y;
+    bool band = def.band;
+    const std::string& decimals = def.decimals;
     GameObject& r = world.create("Kategorija" + std::to_string(k), &half);
     r.localPosition = {0, y, 0};
     if (band) {
@@ -118,9 +146,9 @@ void row(World& world, EducatorsMeni& meni, GameObject& half, int k, float y, bo
                                                .order = 2});
     caption.label()->align = Label::Align::Left;
     meni.TacniTekstovi[k] =
-        count(world, "TacniTekst" + std::to_string(k), r, kRight, kRightInk).label();
+        count(world, "TacniTekst" + std::to_string(k), r, {kRight, kRightInk}).label();
     meni.NetacniTekstovi[k] =
-        count(world, "NetacniTekst" + std::to_string(k), r, kWrong, kWrongInk).label();
+        count(world, "NetacniTekst" + std::to_string(k), r, {kWrong, kWrongInk}).label();
     GameObject& track = build::shape(world, {.name = "Staza",
                                              .parent = &r,
                                              .position = {kBar, 0, 0},
@@ -161,18 +189,29 @@ struct Group {
 };
 
 // One half of the table: an operation's five rows over another's three.
-void half(World& world, EducatorsMeni& meni, GameObject& screen, const texts::Engleski& en,
-          const char* name, float x, Group top, Group bottom) {
+struct HalfDef {
+    const texts::Engleski* en;
+    const char* name;
+    float x;
+    Group top, bottom;
+};
+
+void half(World& world, EducatorsMeni& meni, GameObject& screen, const HalfDef& def) {
+    const texts::Engleski& en = *def.en;
+    const char* name = def.name;
+    float x = def.x;
+    const Group& top = def.top;
+    const Group& bottom = def.bottom;
     GameObject& h = world.create(name, &screen);
     h.localPosition = {x, 0, 0};
     constexpr float kStep = 0.55f;
     float y = 2.7f;
     int line = 0;
     for (const Group& g : {top, bottom}) {
-        heading(world, h, en[g.operation], y, g.first == top.first ? &en : nullptr);
+        heading(world, h, {en[g.operation], y, g.first == top.first ? &en : nullptr});
         y -= kStep;
         for (int k = g.first; k < g.first + g.count; ++k, ++line, y -= kStep)
-            row(world, meni, h, k, y, line % 2 == 0, en[texts::Decimalni]);
+            row(world, meni, h, {k, y, line % 2 == 0, en[texts::Decimalni]});
         y -= 0.05f;
     }
 }
@@ -243,10 +282,10 @@ GameObject& buildEducatorsScreen(World& world, const MenuParts& parts) {
     EducatorsMeni& meni = screen.add<EducatorsMeni>();
     meni.KontrolaMenija = &parts.kontrola;
     meni.SirinaTrake = kTrack;
-    half(world, meni, screen, en, "LevaPolovina", -3.85f, {texts::Sabiranje, 0, 5},
-         {texts::Mnozenje, 10, 3});
-    half(world, meni, screen, en, "DesnaPolovina", 3.85f, {texts::Oduzimanje, 5, 5},
-         {texts::Deljenje, 13, 3});
+    half(world, meni, screen,
+         {&en, "LevaPolovina", -3.85f, {texts::Sabiranje, 0, 5}, {texts::Mnozenje, 10, 3}});
+    half(world, meni, screen,
+         {&en, "DesnaPolovina", 3.85f, {texts::Oduzimanje, 5, 5}, {texts::Deljenje, 13, 3}});
     constexpr Vec2 malo{3.6f, 1.2f};
     look::iconButton(world, {.name = "BackDugme",
                              .parent = &screen,

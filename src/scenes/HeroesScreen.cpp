@@ -32,9 +32,20 @@ std::shared_ptr<const AnimatorController> panelController() {
     return controller;
 }
 
+// A hero on the board: names, picture and place.
+struct HeroDef {
+    const char* name;
+    const char* frameName;
+    const char* art;
+    float x;
+};
+
 // A hero standing on the meadow, its frame behind it (with a star: the chosen one).
-GameObject& hero(World& world, GameObject& screen, const char* name, const char* frameName,
-                 const char* art, float x, GameObject*& frame) {
+GameObject& hero(World& world, GameObject& screen, const HeroDef& def, GameObject*& frame) {
+    const char* name = def.name;
+    const char* frameName = def.frameName;
+    const char* art = def.art;
+    float x = def.x;
     Vec2 size = build::pictureSize(world, art);
     size = {size.x * kHeroScale, size.y * kHeroScale};
     Vec3 at{x, kGround + size.y / 2, 0};
@@ -120,8 +131,8 @@ GameObject& buildHeroesScreen(World& world, const MenuParts& parts) {
                                              .order = 2});
     title.label()->font = look::kBold;
     title.label()->order = 3;
-    hero(world, screen, "Decko", "OkvirDecko", "art/heroes/boy", -3.4f, skripta.OkvirDecko);
-    hero(world, screen, "Devojka", "OkvirDevojka", "art/heroes/girl", 3.4f, skripta.OkvirDevojka);
+    hero(world, screen, {"Decko", "OkvirDecko", "art/heroes/boy", -3.4f}, skripta.OkvirDecko);
+    hero(world, screen, {"Devojka", "OkvirDevojka", "art/heroes/girl", 3.4f}, skripta.OkvirDevojka);
 
     // Above the veil of the raised panel and nearer than it: Back leaves from either state.
     look::iconButton(world, {.name = "BackDugme",

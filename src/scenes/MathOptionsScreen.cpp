@@ -123,10 +123,21 @@ GameObject& buildSwitch(World& world, GameObject& row, const char* name, Vec3 at
     return *look.klizac;
 }
 
+// An option of a row: its name, place, width and label.
+struct OptionDef {
+    std::string name;
+    Vec3 at;
+    float width;
+    const char* label;
+};
+
 // One option: a light face with a round mark in its top left corner and the label. Returns the
 // chosen look (a sun-yellow frame and a filled dot), inactive until chosen.
-GameObject& buildOption(World& world, GameObject& row, const std::string& name, Vec3 at,
-                        float width, const char* label) {
+GameObject& buildOption(World& world, GameObject& row, const OptionDef& def) {
+    const std::string& name = def.name;
+    Vec3 at = def.at;
+    float width = def.width;
+    const char* label = def.label;
     const float h = kOptionHeight;
     GameObject& b = build::shape(world, {.name = name,
                                          .parent = &row,
@@ -238,8 +249,9 @@ GameObject& buildMathOptionsScreen(World& world, const MenuParts& parts) {
             static_cast<float>(row.broj);
         for (int n = 0; n < row.broj; ++n) {
             float x = kOptionsLeft + width / 2 + (width + kOptionGap) * static_cast<float>(n);
-            GameObject* mark = &buildOption(world, red, row.dugme + std::to_string(n), {x, 0, 0},
-                                            width, engleski(row.opcije[n]).c_str());
+            GameObject* mark = &buildOption(
+                world, red,
+                {row.dugme + std::to_string(n), {x, 0, 0}, width, engleski(row.opcije[n]).c_str()});
             switch (r) {
                 case 0:
                     meni.SabiranjeRadioB[static_cast<size_t>(n)] = mark;

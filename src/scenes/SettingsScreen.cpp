@@ -41,8 +41,20 @@ GameObject& mark(World& world, GameObject& button, Vec2 size) {
 }
 
 // A tier button: its word and as many stars as the tier.
-GameObject& tier(World& world, const char* name, GameObject& parent, float x,
-                 const std::string& word, ButtonFace face, int stars) {
+struct TierDef {
+    const char* name;
+    float x;
+    std::string word;
+    ButtonFace face;
+    int stars;
+};
+
+GameObject& tier(World& world, GameObject& parent, const TierDef& def) {
+    const char* name = def.name;
+    float x = def.x;
+    const std::string& word = def.word;
+    ButtonFace face = def.face;
+    int stars = def.stars;
     constexpr Vec2 size{4.3f, 1.5f};
     GameObject& b = build::button(world, {.name = name,
                                           .parent = &parent,
@@ -135,11 +147,11 @@ GameObject& buildSettingsScreen(World& world, const MenuParts& parts) {
                          .layer = L,
                          .order = 2});
     GameObject& easy =
-        tier(world, "1EasyDugme", screen, -4.85f, en[texts::Lako], ButtonFace::Green, 1);
+        tier(world, screen, {"1EasyDugme", -4.85f, en[texts::Lako], ButtonFace::Green, 1});
     GameObject& normal =
-        tier(world, "2NormalDugme", screen, 0, en[texts::Normalno], ButtonFace::Blue, 2);
+        tier(world, screen, {"2NormalDugme", 0, en[texts::Normalno], ButtonFace::Blue, 2});
     GameObject& hard =
-        tier(world, "3HardDugme", screen, 4.85f, en[texts::Tesko], ButtonFace::Orange, 3);
+        tier(world, screen, {"3HardDugme", 4.85f, en[texts::Tesko], ButtonFace::Orange, 3});
     meni.DostignutiNivoi = {easy.child("DostignutoTekst")->label(),
                             normal.child("DostignutoTekst")->label(),
                             hard.child("DostignutoTekst")->label()};

@@ -61,8 +61,21 @@ struct Field {
     Animator* animator;
 };
 
-Field dateField(World& world, GameObject& parent, const char* name, const char* caption, Vec3 at,
-                float width, size_t digits) {
+// A date field: its name, caption, place, width and digits.
+struct FieldDef {
+    const char* name;
+    const char* caption;
+    Vec3 at;
+    float width;
+    size_t digits;
+};
+
+Field dateField(World& world, GameObject& parent, const FieldDef& def) {
+    const char* name = def.name;
+    const char* caption = def.caption;
+    Vec3 at = def.at;
+    float width = def.width;
+    size_t digits = def.digits;
     const float height = 1.5f;
     GameObject& o = build::shape(world, {.name = name,
                                          .parent = &parent,
@@ -102,8 +115,19 @@ Field dateField(World& world, GameObject& parent, const char* name, const char* 
     return {&o, &field, &animator};
 }
 
-GameObject& padKey(World& world, GameObject& parent, const std::string& name, Vec3 at,
-                   const std::string& digit, const char* icon) {
+// A key of the pad: its name, place, digit and icon.
+struct KeyDef {
+    std::string name;
+    Vec3 at;
+    std::string digit;
+    const char* icon;
+};
+
+GameObject& padKey(World& world, GameObject& parent, const KeyDef& def) {
+    const std::string& name = def.name;
+    Vec3 at = def.at;
+    const std::string& digit = def.digit;
+    const char* icon = def.icon;
     const float d = 1.3f;
     GameObject& key = build::picture(world, {.name = name,
                                              .parent = &parent,
@@ -154,11 +178,11 @@ GameObject& buildAgeGate(World& world, GameObject& loader) {
                          .maxWidth = 9.6f});
 
     Field month =
-        dateField(world, board, "MonthField", engleski(21).c_str(), {-3.45f, 0.05f, 0}, 2.4f, 2);
+        dateField(world, board, {"MonthField", engleski(21).c_str(), {-3.45f, 0.05f, 0}, 2.4f, 2});
     Field day =
-        dateField(world, board, "DayField", engleski(27).c_str(), {-0.55f, 0.05f, 0}, 2.4f, 2);
+        dateField(world, board, {"DayField", engleski(27).c_str(), {-0.55f, 0.05f, 0}, 2.4f, 2});
     Field year =
-        dateField(world, board, "YearField", engleski(30).c_str(), {2.95f, 0.05f, 0}, 3.3f, 4);
+        dateField(world, board, {"YearField", engleski(30).c_str(), {2.95f, 0.05f, 0}, 3.3f, 4});
     for (auto [x, s] : {std::pair{-2.0f, "/"}, std::pair{0.975f, "/"}})
         build::label(world, {.name = "Crta",
                              .parent = &board,
@@ -211,10 +235,11 @@ GameObject& buildAgeGate(World& world, GameObject& loader) {
         return Vec3{-1.45f + 1.45f * column, 2.25f - 1.5f * row, 0};
     };
     for (int n = 1; n <= 9; ++n)
-        padKey(world, pad, "Tipka" + std::to_string(n) + "Dugme", at((n - 1) % 3, (n - 1) / 3),
-               std::to_string(n), nullptr);
-    padKey(world, pad, "Tipka0Dugme", at(1, 3), "0", nullptr);
-    padKey(world, pad, "BrisiDugme", at(2, 3), "", "erase");
+        padKey(world, pad,
+               {"Tipka" + std::to_string(n) + "Dugme", at((n - 1) % 3, (n - 1) / 3),
+                std::to_string(n), nullptr});
+    padKey(world, pad, {"Tipka0Dugme", at(1, 3), "0", nullptr});
+    padKey(world, pad, {"BrisiDugme", at(2, 3), "", "erase"});
 
     auto& gate = screen.add<NeutralAgeScreen>();
     gate.monthField = month.field;
