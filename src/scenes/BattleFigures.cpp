@@ -140,8 +140,8 @@ GameObject& hitBurst(World& world, const FigureDef& def) {
                                            .parent = def.parent,
                                            .position = def.position,
                                            .path = "art/fx/hit",
-                                           .layer = def.layer});
-    o.sprite()->order = 20;
+                                           .layer = def.layer,
+                                           .order = 20});
     // A quick flicker while it shows; hits show it for a moment only.
     static const auto flicker = [] {
         auto c = std::make_shared<AnimatorController>();

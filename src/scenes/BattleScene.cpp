@@ -363,8 +363,8 @@ Panel buildPanel(World& world, GameObject& generator) {
                                                .parent = &panel,
                                                .position = at,
                                                .path = "art/ui/answer-button",
-                                               .layer = style::layer::Panel});
-        b.sprite()->order = 1;
+                                               .layer = style::layer::Panel,
+                                               .order = 1});
         b.sprite()->frames = {world.resources().acquire("art/ui/answer-button"),
                               world.resources().acquire("art/ui/answer-button-right")};
         ButtonLook::makeButton(b, 400 / build::kPixelsPerUnit, 160 / build::kPixelsPerUnit);

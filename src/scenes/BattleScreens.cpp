@@ -547,20 +547,18 @@ GameObject& buildOpis(World& world) {
                                                .position = {at.x + 0.04f, at.y - 0.05f, 0},
                                                .text = "",
                                                .size = size,
+                                               .color = style::withAlpha(style::Ink, 40),
                                                .layer = style::layer::Screen,
                                                .order = 2,
                                                .maxWidth = 8.0f});
-        iza.label()->color = style::withAlpha(style::Ink, 40);
-        iza.label()->order = 2;
         GameObject& ispred = build::label(world, {.name = name,
                                                   .parent = &ekran,
                                                   .position = at,
                                                   .text = "",
                                                   .size = size,
                                                   .layer = style::layer::Screen,
-                                                  .order = 2,
+                                                  .order = 3,
                                                   .maxWidth = 8.0f});
-        ispred.label()->order = 3;
         if (bold) ispred.label()->font = iza.label()->font = fonts::Bold;
         front = ispred.label();
         behind = iza.label();

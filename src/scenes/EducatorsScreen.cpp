@@ -110,15 +110,15 @@ void row(World& world, EducatorsMeni& meni, GameObject& half, const RowDef& def)
     GameObject& r = world.create("Kategorija" + std::to_string(k), &half);
     r.localPosition = {0, y, 0};
     if (band) {
-        GameObject& b = build::shape(world, {.name = "Traka",
-                                             .parent = &r,
-                                             .position = {0, 0, 0},
-                                             .size = {7.5f, 0.52f},
-                                             .color = {255, 240, 200, 255},
-                                             .kind = Sprite::Shape::RoundedRectangle,
-                                             .layer = L,
-                                             .cornerRadius = 0.2f});
-        b.sprite()->order = 1;
+        build::shape(world, {.name = "Traka",
+                             .parent = &r,
+                             .position = {0, 0, 0},
+                             .size = {7.5f, 0.52f},
+                             .color = {255, 240, 200, 255},
+                             .kind = Sprite::Shape::RoundedRectangle,
+                             .layer = L,
+                             .order = 1,
+                             .cornerRadius = 0.2f});
     }
     // The decimal categories take the word, which the language binder replaces; their sign
     // stands on a label of its own so that every language keeps it. The others are signs and
@@ -156,10 +156,10 @@ void row(World& world, EducatorsMeni& meni, GameObject& half, const RowDef& def)
                                              .color = {225, 218, 236, 255},
                                              .kind = Sprite::Shape::RoundedRectangle,
                                              .layer = L,
-                                             .cornerRadius = 0.17f});
-    track.sprite()->outlineColor = style::Ink;
-    track.sprite()->outlineWidth = 0.04f;
-    track.sprite()->order = 2;
+                                             .order = 2,
+                                             .cornerRadius = 0.17f,
+                                             .outlineColor = style::Ink,
+                                             .outlineWidth = 0.04f});
     GameObject& bar = build::shape(world, {.name = "Udeo",
                                            .parent = &track,
                                            .position = {0, 0, 0},
@@ -167,8 +167,8 @@ void row(World& world, EducatorsMeni& meni, GameObject& half, const RowDef& def)
                                            .color = style::Leaf,
                                            .kind = Sprite::Shape::RoundedRectangle,
                                            .layer = L,
+                                           .order = 3,
                                            .cornerRadius = 0.17f});
-    bar.sprite()->order = 3;
     meni.Udeli[k] = &bar;
     GameObject& percent = build::label(world, {.name = "UdeoTekst",
                                                .parent = &track,
@@ -176,9 +176,8 @@ void row(World& world, EducatorsMeni& meni, GameObject& half, const RowDef& def)
                                                .text = "",
                                                .size = 0.28f,
                                                .layer = L,
-                                               .order = 2});
-    percent.label()->font = look::kBold;
-    percent.label()->order = 4;
+                                               .order = 4,
+                                               .font = look::kBold});
     meni.UdeliTekstovi[k] = percent.label();
 }
 
@@ -227,23 +226,23 @@ GameObject& resetDialog(World& world, GameObject& screen, const texts::Engleski&
                                        .fitTitle = true});
     d.localPosition = {0, -0.3f, -2};
     // The table dims behind the question; the back button below stays in reach.
-    GameObject& dim = build::shape(world, {.name = "Zatamnjenje",
-                                           .parent = &d,
-                                           .position = {0, 0.3f, 0.5f},
-                                           .size = {40, 12},
-                                           .color = {59, 44, 74, 110},
-                                           .kind = Sprite::Shape::Rectangle,
-                                           .layer = style::layer::BoardDialog - 1});
-    dim.sprite()->order = 0;
-    GameObject& pitanje = build::label(world, {.name = "ResetPitanje",
-                                               .parent = &d,
-                                               .position = {0, 0.45f, 0},
-                                               .text = en[texts::ResetPitanje],
-                                               .size = 0.6f,
-                                               .layer = style::layer::BoardDialog,
-                                               .order = 2,
-                                               .maxWidth = 9.0f});
-    pitanje.label()->font = look::kBold;
+    build::shape(world, {.name = "Zatamnjenje",
+                         .parent = &d,
+                         .position = {0, 0.3f, 0.5f},
+                         .size = {40, 12},
+                         .color = {59, 44, 74, 110},
+                         .kind = Sprite::Shape::Rectangle,
+                         .layer = style::layer::BoardDialog - 1,
+                         .order = 0});
+    build::label(world, {.name = "ResetPitanje",
+                         .parent = &d,
+                         .position = {0, 0.45f, 0},
+                         .text = en[texts::ResetPitanje],
+                         .size = 0.6f,
+                         .layer = style::layer::BoardDialog,
+                         .order = 2,
+                         .font = look::kBold,
+                         .maxWidth = 9.0f});
     build::button(world, {.name = "YesResetDugme",
                           .parent = &d,
                           .position = {-2.4f, -1.2f, 0},

@@ -56,17 +56,16 @@ GameObject& hero(World& world, GameObject& screen, const HeroDef& def, GameObjec
                                              .color = {255, 246, 224, 200},
                                              .kind = Sprite::Shape::RoundedRectangle,
                                              .layer = style::layer::Board,
-                                             .cornerRadius = 0.6f});
-    okvir.sprite()->outlineColor = kSun;
-    okvir.sprite()->outlineWidth = 0.16f;
-    GameObject& star =
-        build::picture(world, {.name = "Zvezda",
-                               .parent = &okvir,
-                               .position = {size.x / 2 + 0.3f, size.y / 2 + 0.15f, 0},
-                               .path = "art/ui/star-full",
-                               .layer = style::layer::Board,
-                               .scale = 0.8f});
-    star.sprite()->order = 1;
+                                             .cornerRadius = 0.6f,
+                                             .outlineColor = kSun,
+                                             .outlineWidth = 0.16f});
+    build::picture(world, {.name = "Zvezda",
+                           .parent = &okvir,
+                           .position = {size.x / 2 + 0.3f, size.y / 2 + 0.15f, 0},
+                           .path = "art/ui/star-full",
+                           .layer = style::layer::Board,
+                           .order = 1,
+                           .scale = 0.8f});
     frame = &okvir;
     GameObject& h = build::picture(world, {.name = name,
                                            .parent = &screen,
@@ -122,15 +121,14 @@ GameObject& buildHeroesScreen(World& world, const MenuParts& parts) {
                                               .path = "art/ui/level-caption",
                                               .layer = style::layer::Board});
     band.sprite()->size = {8.4f, 8.4f * 212.0f / 960.0f};
-    GameObject& title = build::label(world, {.name = "Naslov",
-                                             .parent = &screen,
-                                             .position = {0, 4.15f, 0},
-                                             .text = en[texts::Junaci],
-                                             .size = 0.7f,
-                                             .layer = style::layer::Board,
-                                             .order = 2});
-    title.label()->font = look::kBold;
-    title.label()->order = 3;
+    build::label(world, {.name = "Naslov",
+                         .parent = &screen,
+                         .position = {0, 4.15f, 0},
+                         .text = en[texts::Junaci],
+                         .size = 0.7f,
+                         .layer = style::layer::Board,
+                         .order = 3,
+                         .font = look::kBold});
     hero(world, screen, {"Decko", "OkvirDecko", "art/heroes/boy", -3.4f}, skripta.OkvirDecko);
     hero(world, screen, {"Devojka", "OkvirDevojka", "art/heroes/girl", 3.4f}, skripta.OkvirDevojka);
 
@@ -191,8 +189,8 @@ GameObject& buildHeroesScreen(World& world, const MenuParts& parts) {
                                                .position = {-4.25f, 0.2f, 0},
                                                .path = art,
                                                .layer = style::layer::BoardPanel,
+                                               .order = 3,
                                                .scale = 2.9f / box.y});
-        p.sprite()->order = 3;
         return &p;
     };
     skripta.SlikaDecko = portrait("SlikaDecko", "art/heroes/boy");

@@ -25,18 +25,17 @@ GameObject& mark(World& world, GameObject& button, Vec2 size) {
                                             .color = {255, 210, 63, 255},
                                             .kind = Sprite::Shape::RoundedRectangle,
                                             .layer = L,
-                                            .cornerRadius = 0.55f});
-    glow.sprite()->outlineColor = style::Ink;
-    glow.sprite()->outlineWidth = 0.06f;
-    glow.sprite()->order = 2;
-    GameObject& badge =
-        build::picture(world, {.name = "Zvezda",
-                               .parent = &glow,
-                               .position = {size.x / 2 + 0.05f, size.y / 2 + 0.05f, 0},
-                               .path = "art/ui/star-full",
-                               .layer = L,
-                               .scale = 0.6f});
-    badge.sprite()->order = 8;
+                                            .order = 2,
+                                            .cornerRadius = 0.55f,
+                                            .outlineColor = style::Ink,
+                                            .outlineWidth = 0.06f});
+    build::picture(world, {.name = "Zvezda",
+                           .parent = &glow,
+                           .position = {size.x / 2 + 0.05f, size.y / 2 + 0.05f, 0},
+                           .path = "art/ui/star-full",
+                           .layer = L,
+                           .order = 8,
+                           .scale = 0.6f});
     return glow;
 }
 
@@ -68,26 +67,25 @@ GameObject& tier(World& world, GameObject& parent, const TierDef& def) {
     float starSize = 0.6f;
     float left = -size.x / 2 + 0.45f;
     for (int i = 0; i < stars; ++i) {
-        GameObject& s =
-            build::picture(world, {.name = "Zvezdica",
-                                   .parent = &b,
-                                   .position = {left + static_cast<float>(i) * 0.5f, 0.05f, 0},
-                                   .path = "art/ui/star-full",
-                                   .layer = L,
-                                   .scale = starSize * 108.0f / 124.0f / 1.15f});
-        s.sprite()->order = 5 + i;
+        build::picture(world, {.name = "Zvezdica",
+                               .parent = &b,
+                               .position = {left + static_cast<float>(i) * 0.5f, 0.05f, 0},
+                               .path = "art/ui/star-full",
+                               .layer = L,
+                               .order = 5 + i,
+                               .scale = starSize * 108.0f / 124.0f / 1.15f});
     }
     float textX = left + 0.5f * static_cast<float>(stars) + 0.1f;
     float middle = (textX + size.x / 2 - 0.2f) / 2;
-    GameObject& natpis = build::label(world, {.name = "Natpis",
-                                              .parent = &b,
-                                              .position = {middle, 0.17f, 0},
-                                              .text = word,
-                                              .size = 0.58f,
-                                              .color = style::Ink,
-                                              .layer = L});
-    natpis.label()->font = look::kBold;
-    natpis.label()->order = 4;
+    build::label(world, {.name = "Natpis",
+                         .parent = &b,
+                         .position = {middle, 0.17f, 0},
+                         .text = word,
+                         .size = 0.58f,
+                         .color = style::Ink,
+                         .layer = L,
+                         .order = 4,
+                         .font = look::kBold});
     // How far the tier has come, in digits every language reads: the level reached of 60.
     GameObject& nivoi = build::label(world, {.name = "DostignutoTekst",
                                              .parent = &b,
@@ -95,8 +93,8 @@ GameObject& tier(World& world, GameObject& parent, const TierDef& def) {
                                              .text = "1/60",
                                              .size = 0.36f,
                                              .color = style::Ink,
-                                             .layer = L});
-    nivoi.label()->order = 4;
+                                             .layer = L,
+                                             .order = 4});
     nivoi.label()->color.a = 200;
     return b;
 }
@@ -186,8 +184,8 @@ GameObject& buildSettingsScreen(World& world, const MenuParts& parts) {
                                    .position = {-jezik.x / 2 + 1.05f, 0.05f, 0},
                                    .path = path,
                                    .layer = L,
+                                   .order = 5,
                                    .scale = 0.95f / build::pictureSize(world, path).y});
-        flag.sprite()->order = 5;
         flag.setActive(i == 0);
         meni.IkoniceJezici[i] = &flag;
     }
@@ -198,8 +196,8 @@ GameObject& buildSettingsScreen(World& world, const MenuParts& parts) {
                                              .text = JezikTabela::kJezici[0].Ime,
                                              .size = 0.62f,
                                              .color = style::White,
-                                             .layer = L});
-    senka.label()->order = 4;
+                                             .layer = L,
+                                             .order = 4});
     senka.label()->color.a = 170;
     GameObject& ime = build::label(world, {.name = "ImeJezika",
                                            .parent = &language,
@@ -207,8 +205,8 @@ GameObject& buildSettingsScreen(World& world, const MenuParts& parts) {
                                            .text = JezikTabela::kJezici[0].Ime,
                                            .size = 0.62f,
                                            .color = style::Ink,
-                                           .layer = L});
-    ime.label()->order = 5;
+                                           .layer = L,
+                                           .order = 5});
     for (GameObject* l : {&ime, &senka}) {
         l->label()->font = look::kBold;
         l->label()->maxWidth = jezik.x - 2.4f;
@@ -239,15 +237,15 @@ GameObject& buildSettingsScreen(World& world, const MenuParts& parts) {
     auto napomena = [&](const char* name, int position) {
         GameObject& holder = world.create(name, &screen);
         holder.localPosition = {-0.3f, -3.42f, 0};
-        GameObject& tekst = build::label(world, {.name = "NapomenaTekst",
-                                                 .parent = &holder,
-                                                 .position = {0, 0, 0},
-                                                 .text = engleski(position),
-                                                 .size = 0.4f,
-                                                 .color = style::Ink,
-                                                 .layer = L});
-        tekst.label()->maxWidth = 6.4f;
-        tekst.label()->order = 4;
+        build::label(world, {.name = "NapomenaTekst",
+                             .parent = &holder,
+                             .position = {0, 0, 0},
+                             .text = engleski(position),
+                             .size = 0.4f,
+                             .color = style::Ink,
+                             .layer = L,
+                             .order = 4,
+                             .maxWidth = 6.4f});
         holder.setActive(false);
         return &holder;
     };

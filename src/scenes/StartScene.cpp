@@ -92,24 +92,22 @@ Field dateField(World& world, GameObject& parent, const FieldDef& def) {
     field.digitsOnly = true;
     field.maxLength = digits;
     std::string base = name;  // "MonthField": "MonthTekst"
-    GameObject& typed = build::label(world, {.name = base.substr(0, base.size() - 5) + "Tekst",
-                                             .parent = &o,
-                                             .position = {0, -0.04f, 0},
-                                             .text = "",
-                                             .size = 0.9f,
-                                             .layer = style::layer::Screen,
-                                             .order = 2,
-                                             .font = look::kBold});
-    typed.label()->order = 5;
+    build::label(world, {.name = base.substr(0, base.size() - 5) + "Tekst",
+                         .parent = &o,
+                         .position = {0, -0.04f, 0},
+                         .text = "",
+                         .size = 0.9f,
+                         .layer = style::layer::Screen,
+                         .order = 5,
+                         .font = look::kBold});
     GameObject& label = build::label(world, {.name = "Natpis",
                                              .parent = &o,
                                              .position = {0, 0, 0},
                                              .text = caption,
                                              .size = 0.56f,
+                                             .color = {120, 104, 140, 255},
                                              .layer = style::layer::Screen,
-                                             .order = 2});
-    label.label()->color = {120, 104, 140, 255};
-    label.label()->order = 6;
+                                             .order = 6});
     Animator& animator = label.addAnimator(captionController(height / 2 + 0.32f));
     animator.play("Dole");
     return {&o, &field, &animator};
@@ -139,23 +137,22 @@ GameObject& padKey(World& world, GameObject& parent, const KeyDef& def) {
     ButtonLook::makeButton(key, d, d);
     if (icon) {
         std::string path = std::string("art/ui/") + icon;
-        GameObject& i = build::picture(world, {.name = "Ikona",
-                                               .parent = &key,
-                                               .position = {0, 0.04f, 0},
-                                               .path = path,
-                                               .layer = kScreen,
-                                               .scale = 0.8f / build::pictureSize(world, path).x});
-        i.sprite()->order = 5;
+        build::picture(world, {.name = "Ikona",
+                               .parent = &key,
+                               .position = {0, 0.04f, 0},
+                               .path = path,
+                               .layer = kScreen,
+                               .order = 5,
+                               .scale = 0.8f / build::pictureSize(world, path).x});
     } else {
-        GameObject& t = build::label(world, {.name = "Broj",
-                                             .parent = &key,
-                                             .position = {0, 0.02f, 0},
-                                             .text = digit,
-                                             .size = 0.72f,
-                                             .layer = style::layer::Screen,
-                                             .order = 2,
-                                             .font = look::kBold});
-        t.label()->order = 5;
+        build::label(world, {.name = "Broj",
+                             .parent = &key,
+                             .position = {0, 0.02f, 0},
+                             .text = digit,
+                             .size = 0.72f,
+                             .layer = style::layer::Screen,
+                             .order = 5,
+                             .font = look::kBold});
     }
     return key;
 }
@@ -289,8 +286,8 @@ GameObject& buildLoader(World& world) {
                                               .parent = &track,
                                               .position = {0, 0.28f, 0},
                                               .path = "art/ui/progress-marker-boy",
-                                              .layer = kScreen});
-    heli.sprite()->order = 3;
+                                              .layer = kScreen,
+                                              .order = 3});
 
     GameObject& pilici = world.create("Pilici", &screen);
     const char* kinds[] = {"art/enemies/dino-raptor-orange", "art/enemies/dino-stegosaurus-teal",
@@ -308,16 +305,16 @@ GameObject& buildLoader(World& world) {
         a.add(hop(0.12f * static_cast<float>(i)));
         a.play("Skace");
     }
-    GameObject& wait = build::label(world, {.name = "LoaderTekst",
-                                            .parent = &pilici,
-                                            .position = {0, -1.6f, 0},
-                                            .text = engleski(93),
-                                            .size = 0.56f,
-                                            .layer = style::layer::Screen,
-                                            .order = 2,
-                                            .font = look::kBold});
-    wait.label()->outlineColor = style::White;
-    wait.label()->outlineWidth = 0.05f;
+    build::label(world, {.name = "LoaderTekst",
+                         .parent = &pilici,
+                         .position = {0, -1.6f, 0},
+                         .text = engleski(93),
+                         .size = 0.56f,
+                         .layer = style::layer::Screen,
+                         .order = 2,
+                         .font = look::kBold,
+                         .outlineColor = style::White,
+                         .outlineWidth = 0.05f});
 
     GameObject& dalje = look::iconButton(world, {.name = "ContinueDugme",
                                                  .parent = &screen,
