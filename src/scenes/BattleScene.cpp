@@ -7,26 +7,28 @@
 #include "battle/GamePlayKontroler.hpp"
 #include "battle/NeprijateljDinosaurus.hpp"
 #include "battle/NeprijateljPecinac.hpp"
+#include "battle/PauzaEkranSkripta.hpp"
 #include "engine/PreferenceStore.hpp"
 #include "engine/Resources.hpp"
+#include "equations/EquationObjects.hpp"
+#include "equations/GeneratorJednacine.hpp"
 #include "foundation/ButtonLook.hpp"
+#include "foundation/Fonts.hpp"
 #include "foundation/KeyboardTaps.hpp"
 #include "foundation/Names.hpp"
 #include "foundation/PrefKeys.hpp"
-#include "equations/EquationObjects.hpp"
-#include "equations/GeneratorJednacine.hpp"
+#include "localization/EngleskiInterfejs.hpp"
+#include "localization/XMLDrugaScena.hpp"
 #include "presentation/LayerHeroes.hpp"
 #include "presentation/LayerPozadina.hpp"
 #include "presentation/ScreenBleed.hpp"
 #include "presentation/ScreenEdge.hpp"
 #include "presentation/TekstoviLayerGameplay.hpp"
 #include "scenes/BattleFigures.hpp"
-#include "battle/PauzaEkranSkripta.hpp"
 #include "scenes/BattleScreens.hpp"
 #include "scenes/BattleTexts.hpp"
 #include "scenes/Build.hpp"
 #include "scenes/Oblaci.hpp"
-#include "foundation/Fonts.hpp"
 
 namespace zb::scenes {
 
@@ -247,7 +249,7 @@ Hud buildHud(World& world, bool boy) {
     pill(world,
          {.name = "NivoPozadina", .parent = &nivo, .position = {0, 0, 0}, .size = {2.6f, 0.82f}});
     Label& caption = nivo.addLabel();
-    caption.text = "Level";
+    caption.text = engleski(XMLDrugaScena::kNivo);
     caption.size = 0.5f;
     caption.font = fonts::Bold;
     caption.color = style::Ink;

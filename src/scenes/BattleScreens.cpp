@@ -2,6 +2,7 @@
 
 #include "battle/PauzaEkranSkripta.hpp"
 #include "foundation/Fonts.hpp"
+#include "localization/Vezivanje.hpp"
 #include "menus/ContinueEkran.hpp"
 #include "menus/NoNetEkran.hpp"
 #include "menus/NoOffersEkran.hpp"
@@ -16,6 +17,7 @@
 #include "scenes/BattleFigures.hpp"
 #include "scenes/Build.hpp"
 #include "scenes/Look.hpp"
+#include "scenes/ScreenTexts.hpp"
 
 namespace zb::scenes {
 
@@ -25,6 +27,7 @@ using style::ButtonFace;
 using style::kPixelsPerUnit;
 
 GameObject& buildPauza(World& world, GameObject& oblaci) {
+    const texts::Engleski en(world);
     GameObject& pauza = world.create("PauzaEkran");
     pauza.localPosition = {0, 0, -5};
     auto& skripta = pauza.add<PauzaEkranSkripta>();
@@ -33,7 +36,7 @@ GameObject& buildPauza(World& world, GameObject& oblaci) {
                                           .parent = &pauza,
                                           .position = {0, 0, -1.0f},
                                           .size = {10.5f, 7.4f},
-                                          .title = "Paused",
+                                          .title = en[texts::Pauza],
                                           .layer = style::layer::Screen,
                                           .fitTitle = true,
                                           .aroundPaper = true});
@@ -41,7 +44,7 @@ GameObject& buildPauza(World& world, GameObject& oblaci) {
                              .parent = &meni,
                              .position = {0, 1.6f, 0},
                              .size = {6.4f, 1.6f},
-                             .text = "Play on",
+                             .text = en[texts::Nastavi],
                              .face = ButtonFace::Green,
                              .icon = "art/ui/play",
                              .layer = style::layer::Screen,
@@ -49,7 +52,7 @@ GameObject& buildPauza(World& world, GameObject& oblaci) {
     look::iconButton(world, {.name = "RestartDugme",
                              .parent = &meni,
                              .position = {-2.4f, -0.3f, 0},
-                             .text = "Restart",
+                             .text = en[texts::Ispocetka],
                              .face = ButtonFace::Orange,
                              .icon = "art/ui/restart",
                              .layer = style::layer::Screen,
@@ -57,7 +60,7 @@ GameObject& buildPauza(World& world, GameObject& oblaci) {
     look::iconButton(world, {.name = "MenuDugme",
                              .parent = &meni,
                              .position = {2.4f, -0.3f, 0},
-                             .text = "Menu",
+                             .text = en[texts::Meni],
                              .face = ButtonFace::Blue,
                              .icon = "art/ui/home",
                              .layer = style::layer::Screen,
@@ -65,7 +68,7 @@ GameObject& buildPauza(World& world, GameObject& oblaci) {
     GameObject& music = look::iconButton(world, {.name = "MusicDugme",
                                                  .parent = &meni,
                                                  .position = {-2.4f, -2.1f, 0},
-                                                 .text = "Music",
+                                                 .text = en[texts::Muzika],
                                                  .face = ButtonFace::Blue,
                                                  .icon = "art/ui/music",
                                                  .layer = style::layer::Screen,
@@ -73,7 +76,7 @@ GameObject& buildPauza(World& world, GameObject& oblaci) {
     GameObject& sound = look::iconButton(world, {.name = "SoundDugme",
                                                  .parent = &meni,
                                                  .position = {2.4f, -2.1f, 0},
-                                                 .text = "Sounds",
+                                                 .text = en[texts::Zvuci],
                                                  .face = ButtonFace::Blue,
                                                  .icon = "art/ui/sound",
                                                  .layer = style::layer::Screen,
@@ -116,7 +119,7 @@ GameObject& buildPauza(World& world, GameObject& oblaci) {
                                           .parent = &pauza,
                                           .position = {0, 0, -1.0f},
                                           .size = {10.5f, 6},
-                                          .title = "Leave the battle?",
+                                          .title = en[texts::Prekid],
                                           .layer = style::layer::Dialog,
                                           .fitTitle = true,
                                           .aroundPaper = true,
@@ -124,7 +127,7 @@ GameObject& buildPauza(World& world, GameObject& oblaci) {
     build::label(world, {.name = "Pitanje",
                          .parent = &quit,
                          .position = {0, 0.5f, 0},
-                         .text = "Your progress in this level is lost.",
+                         .text = en[texts::Gubitak],
                          .size = 0.5f,
                          .layer = style::layer::Dialog,
                          .order = 2,
@@ -133,7 +136,7 @@ GameObject& buildPauza(World& world, GameObject& oblaci) {
                           .parent = &quit,
                           .position = {-2.4f, -1.5f, 0},
                           .size = {4.2f, 1.5f},
-                          .text = "Yes",
+                          .text = en[texts::Da],
                           .face = ButtonFace::Orange,
                           .layer = style::layer::Dialog,
                           .order = 3,
@@ -142,7 +145,7 @@ GameObject& buildPauza(World& world, GameObject& oblaci) {
                           .parent = &quit,
                           .position = {2.4f, -1.5f, 0},
                           .size = {4.2f, 1.5f},
-                          .text = "No",
+                          .text = en[texts::Ne],
                           .face = ButtonFace::Green,
                           .layer = style::layer::Dialog,
                           .order = 3,
@@ -153,7 +156,7 @@ GameObject& buildPauza(World& world, GameObject& oblaci) {
                                              .parent = &pauza,
                                              .position = {0, 0, -1.0f},
                                              .size = {10.5f, 6},
-                                             .title = "Start again?",
+                                             .title = en[texts::IspocetkaPitanje],
                                              .layer = style::layer::Dialog,
                                              .fitTitle = true,
                                              .aroundPaper = true,
@@ -161,7 +164,7 @@ GameObject& buildPauza(World& world, GameObject& oblaci) {
     build::label(world, {.name = "Pitanje",
                          .parent = &restart,
                          .position = {0, 0.5f, 0},
-                         .text = "The level starts from the beginning.",
+                         .text = en[texts::OdPocetka],
                          .size = 0.5f,
                          .layer = style::layer::Dialog,
                          .order = 2,
@@ -170,7 +173,7 @@ GameObject& buildPauza(World& world, GameObject& oblaci) {
                           .parent = &restart,
                           .position = {-2.4f, -1.5f, 0},
                           .size = {4.2f, 1.5f},
-                          .text = "Yes",
+                          .text = en[texts::IspocetkaDa],
                           .face = ButtonFace::Orange,
                           .layer = style::layer::Dialog,
                           .order = 3,
@@ -179,7 +182,7 @@ GameObject& buildPauza(World& world, GameObject& oblaci) {
                           .parent = &restart,
                           .position = {2.4f, -1.5f, 0},
                           .size = {4.2f, 1.5f},
-                          .text = "No",
+                          .text = en[texts::IspocetkaNe],
                           .face = ButtonFace::Green,
                           .layer = style::layer::Dialog,
                           .order = 3,
@@ -193,10 +196,11 @@ GameObject& buildPauza(World& world, GameObject& oblaci) {
 }
 
 GameObject& buildSezdeseti(World& world, GameObject& oblaci) {
+    const texts::Engleski en(world);
     GameObject& ekran = look::card(world, {.name = "SezdesetiEkran",
                                            .position = {0, 0, -5},
                                            .size = {12, 7},
-                                           .title = "You did it!",
+                                           .title = en[texts::Pobeda],
                                            .layer = style::layer::Screen,
                                            .fitTitle = true,
                                            .aroundPaper = true,
@@ -204,14 +208,14 @@ GameObject& buildSezdeseti(World& world, GameObject& oblaci) {
     build::label(world, {.name = "Poruka",
                          .parent = &ekran,
                          .position = {0, 0.9f, 0},
-                         .text = "All 60 levels are cleared.",
+                         .text = vezivanje::zameni(en[texts::SviNivoi], en[texts::BrojNivoa]),
                          .size = 0.65f,
                          .layer = style::layer::Screen,
                          .order = 2});
     build::label(world, {.name = "Poruka2",
                          .parent = &ekran,
                          .position = {0, 0.05f, 0},
-                         .text = "You are a math champion!",
+                         .text = en[texts::Sampion],
                          .size = 0.65f,
                          .layer = style::layer::Screen,
                          .order = 2});
@@ -219,7 +223,7 @@ GameObject& buildSezdeseti(World& world, GameObject& oblaci) {
                           .parent = &ekran,
                           .position = {-2.6f, -2, 0},
                           .size = {4.2f, 1.5f},
-                          .text = "Menu",
+                          .text = en[texts::MeniKraj],
                           .face = ButtonFace::Blue,
                           .layer = style::layer::Screen,
                           .order = 3,
@@ -228,7 +232,7 @@ GameObject& buildSezdeseti(World& world, GameObject& oblaci) {
                           .parent = &ekran,
                           .position = {2.6f, -2, 0},
                           .size = {4.2f, 1.5f},
-                          .text = "Play again",
+                          .text = en[texts::Ponovo],
                           .face = ButtonFace::Orange,
                           .layer = style::layer::Screen,
                           .order = 3,
@@ -238,10 +242,11 @@ GameObject& buildSezdeseti(World& world, GameObject& oblaci) {
 }
 
 GameObject& buildCleared(World& world, GameObject& oblaci) {
+    const texts::Engleski en(world);
     GameObject& ekran = look::card(world, {.name = "LevelClearedEkran",
                                            .position = {0, 0, -5},
                                            .size = {13, 8.4f},
-                                           .title = "Level cleared!",
+                                           .title = en[texts::Bravo],
                                            .layer = style::layer::Screen,
                                            .fitTitle = true,
                                            .aroundPaper = true,
@@ -271,7 +276,7 @@ GameObject& buildCleared(World& world, GameObject& oblaci) {
                              .parent = &ekran,
                              .position = {-4, -2.6f, 0},
                              .size = {3.6f, 1.5f},
-                             .text = "Menu",
+                             .text = en[texts::MeniKraj],
                              .face = ButtonFace::Blue,
                              .icon = "art/ui/home",
                              .layer = style::layer::Screen,
@@ -280,7 +285,7 @@ GameObject& buildCleared(World& world, GameObject& oblaci) {
                              .parent = &ekran,
                              .position = {0, -2.6f, 0},
                              .size = {3.6f, 1.5f},
-                             .text = "Again",
+                             .text = en[texts::Ponovo],
                              .face = ButtonFace::Orange,
                              .icon = "art/ui/restart",
                              .layer = style::layer::Screen,
@@ -289,7 +294,7 @@ GameObject& buildCleared(World& world, GameObject& oblaci) {
                              .parent = &ekran,
                              .position = {4, -2.6f, 0},
                              .size = {3.6f, 1.5f},
-                             .text = "Next",
+                             .text = en[texts::Dalje],
                              .face = ButtonFace::Green,
                              .icon = "art/ui/next",
                              .layer = style::layer::Screen,
@@ -298,10 +303,11 @@ GameObject& buildCleared(World& world, GameObject& oblaci) {
 }
 
 GameObject& buildFailed(World& world, GameObject& oblaci) {
+    const texts::Engleski en(world);
     GameObject& ekran = look::card(world, {.name = "LevelFailedEkran",
                                            .position = {0, 0, -5},
                                            .size = {12, 7.2f},
-                                           .title = "Oh no!",
+                                           .title = en[texts::Joj],
                                            .layer = style::layer::Screen,
                                            .fitTitle = true,
                                            .aroundPaper = true,
@@ -309,7 +315,7 @@ GameObject& buildFailed(World& world, GameObject& oblaci) {
     build::label(world, {.name = "Poruka",
                          .parent = &ekran,
                          .position = {0, 0.7f, 0},
-                         .text = "They caught up with you.",
+                         .text = en[texts::Stigli],
                          .size = 0.65f,
                          .layer = style::layer::Screen,
                          .order = 2});
@@ -317,7 +323,7 @@ GameObject& buildFailed(World& world, GameObject& oblaci) {
                              .parent = &ekran,
                              .position = {-2.7f, -2.1f, 0},
                              .size = {4.8f, 1.5f},
-                             .text = "Map",
+                             .text = en[texts::Mapa],
                              .face = ButtonFace::Blue,
                              .icon = "art/ui/home",
                              .layer = style::layer::Screen,
@@ -326,7 +332,7 @@ GameObject& buildFailed(World& world, GameObject& oblaci) {
                              .parent = &ekran,
                              .position = {2.7f, -2.1f, 0},
                              .size = {4.8f, 1.5f},
-                             .text = "Try again",
+                             .text = en[texts::Pokusaj],
                              .face = ButtonFace::Green,
                              .icon = "art/ui/restart",
                              .layer = style::layer::Screen,
@@ -337,10 +343,11 @@ GameObject& buildFailed(World& world, GameObject& oblaci) {
 
 // The continue chain after a loss: offer, video, thanks, and the two dead ends.
 GameObject& buildContinue(World& world, GameObject& oblaci) {
+    const texts::Engleski en(world);
     GameObject& ponuda = look::card(world, {.name = "ContinueEkran",
                                             .position = {0, 0, -5},
                                             .size = {12, 7.5f},
-                                            .title = "Keep playing?",
+                                            .title = en[texts::Nastaviti],
                                             .layer = style::layer::Screen,
                                             .fitTitle = true,
                                             .aroundPaper = true,
@@ -348,7 +355,7 @@ GameObject& buildContinue(World& world, GameObject& oblaci) {
     build::label(world, {.name = "Poruka",
                          .parent = &ponuda,
                          .position = {0, 1.45f, 0},
-                         .text = "Watch a short video and carry on.",
+                         .text = en[texts::Video],
                          .size = 0.6f,
                          .layer = style::layer::Screen,
                          .order = 2});
@@ -356,7 +363,7 @@ GameObject& buildContinue(World& world, GameObject& oblaci) {
                                               .parent = &ponuda,
                                               .position = {0, -0.15f, 0},
                                               .size = {6, 1.6f},
-                                              .text = "Continue",
+                                              .text = en[texts::NastaviDugme],
                                               .face = ButtonFace::Green,
                                               .layer = style::layer::Screen,
                                               .order = 3,
@@ -365,7 +372,7 @@ GameObject& buildContinue(World& world, GameObject& oblaci) {
                           .parent = &ponuda,
                           .position = {-2.6f, -2.1f, 0},
                           .size = {3.8f, 1.3f},
-                          .text = "Map",
+                          .text = en[texts::MapaKraj],
                           .face = ButtonFace::Blue,
                           .layer = style::layer::Screen,
                           .order = 3,
@@ -374,7 +381,7 @@ GameObject& buildContinue(World& world, GameObject& oblaci) {
                           .parent = &ponuda,
                           .position = {2.6f, -2.1f, 0},
                           .size = {3.8f, 1.3f},
-                          .text = "Restart",
+                          .text = en[texts::IspocetkaKraj],
                           .face = ButtonFace::Orange,
                           .layer = style::layer::Screen,
                           .order = 3,
@@ -386,7 +393,7 @@ GameObject& buildContinue(World& world, GameObject& oblaci) {
     GameObject& gledaj = look::card(world, {.name = "WatchEkran",
                                             .position = {0, 0, -5},
                                             .size = {12, 7},
-                                            .title = "A short video",
+                                            .title = en[texts::Nastaviti],
                                             .layer = style::layer::Screen,
                                             .fitTitle = true,
                                             .aroundPaper = true,
@@ -394,7 +401,7 @@ GameObject& buildContinue(World& world, GameObject& oblaci) {
     build::label(world, {.name = "Poruka",
                          .parent = &gledaj,
                          .position = {0, 0.7f, 0},
-                         .text = "After the video your hero gets up again.",
+                         .text = en[texts::PosleVidea],
                          .size = 0.55f,
                          .layer = style::layer::Screen,
                          .order = 2});
@@ -402,7 +409,7 @@ GameObject& buildContinue(World& world, GameObject& oblaci) {
                           .parent = &gledaj,
                           .position = {2.6f, -1.8f, 0},
                           .size = {4.2f, 1.5f},
-                          .text = "Watch",
+                          .text = en[texts::Gledaj],
                           .face = ButtonFace::Green,
                           .layer = style::layer::Screen,
                           .order = 3,
@@ -411,7 +418,7 @@ GameObject& buildContinue(World& world, GameObject& oblaci) {
                           .parent = &gledaj,
                           .position = {-2.6f, -1.8f, 0},
                           .size = {4.2f, 1.5f},
-                          .text = "Back",
+                          .text = en[texts::NazadVideo],
                           .face = ButtonFace::Blue,
                           .layer = style::layer::Screen,
                           .order = 3,
@@ -422,7 +429,7 @@ GameObject& buildContinue(World& world, GameObject& oblaci) {
     GameObject& hvala = look::card(world, {.name = "PosleReklamaEkran",
                                            .position = {0, 0, -5},
                                            .size = {11, 6.5f},
-                                           .title = "Thank you!",
+                                           .title = en[texts::Hvala],
                                            .layer = style::layer::Screen,
                                            .fitTitle = true,
                                            .aroundPaper = true,
@@ -430,7 +437,7 @@ GameObject& buildContinue(World& world, GameObject& oblaci) {
     build::label(world, {.name = "Poruka",
                          .parent = &hvala,
                          .position = {0, 0.5f, 0},
-                         .text = "Back to the battle!",
+                         .text = en[texts::NazadUBitku],
                          .size = 0.65f,
                          .layer = style::layer::Screen,
                          .order = 2});
@@ -438,7 +445,7 @@ GameObject& buildContinue(World& world, GameObject& oblaci) {
                           .parent = &hvala,
                           .position = {0, -1.6f, 0},
                           .size = {4.2f, 1.5f},
-                          .text = "OK",
+                          .text = en[texts::Ok],
                           .face = ButtonFace::Green,
                           .layer = style::layer::Screen,
                           .order = 3,
@@ -450,7 +457,7 @@ GameObject& buildContinue(World& world, GameObject& oblaci) {
     GameObject& bezVidea = look::card(world, {.name = "NoOffersEkran",
                                               .position = {0, 0, -5},
                                               .size = {11, 6.5f},
-                                              .title = "No video now",
+                                              .title = en[texts::BezVidea],
                                               .layer = style::layer::Screen,
                                               .fitTitle = true,
                                               .aroundPaper = true,
@@ -458,7 +465,7 @@ GameObject& buildContinue(World& world, GameObject& oblaci) {
     build::label(world, {.name = "Poruka",
                          .parent = &bezVidea,
                          .position = {0, 0.5f, 0},
-                         .text = "Let's pick a level on the map.",
+                         .text = en[texts::BiramoNivo],
                          .size = 0.6f,
                          .layer = style::layer::Screen,
                          .order = 2});
@@ -466,7 +473,7 @@ GameObject& buildContinue(World& world, GameObject& oblaci) {
                           .parent = &bezVidea,
                           .position = {0, -1.6f, 0},
                           .size = {4.2f, 1.5f},
-                          .text = "OK",
+                          .text = en[texts::Ok],
                           .face = ButtonFace::Green,
                           .layer = style::layer::Screen,
                           .order = 3,
@@ -476,7 +483,7 @@ GameObject& buildContinue(World& world, GameObject& oblaci) {
     GameObject& bezNeta = look::card(world, {.name = "NoInternetEkran",
                                              .position = {0, 0, -5},
                                              .size = {11, 6.5f},
-                                             .title = "No internet",
+                                             .title = en[texts::BezInterneta],
                                              .layer = style::layer::Screen,
                                              .fitTitle = true,
                                              .aroundPaper = true,
@@ -484,7 +491,7 @@ GameObject& buildContinue(World& world, GameObject& oblaci) {
     build::label(world, {.name = "Poruka",
                          .parent = &bezNeta,
                          .position = {0, 0.5f, 0},
-                         .text = "The video needs the internet.",
+                         .text = en[texts::TrebaInternet],
                          .size = 0.6f,
                          .layer = style::layer::Screen,
                          .order = 2});
@@ -492,7 +499,7 @@ GameObject& buildContinue(World& world, GameObject& oblaci) {
                           .parent = &bezNeta,
                           .position = {0, -1.6f, 0},
                           .size = {4.2f, 1.5f},
-                          .text = "OK",
+                          .text = en[texts::NazadInternet],
                           .face = ButtonFace::Green,
                           .layer = style::layer::Screen,
                           .order = 3,
@@ -505,10 +512,11 @@ GameObject& buildContinue(World& world, GameObject& oblaci) {
 }
 
 GameObject& buildOpis(World& world) {
+    const texts::Engleski en(world);
     GameObject& ekran = look::card(world, {.name = "OpisEkran",
                                            .position = {0, 0, -5},
                                            .size = {15, 8.2f},
-                                           .title = "The big boss is coming!",
+                                           .title = en[texts::VelikiSef],
                                            .layer = style::layer::Screen,
                                            .fitTitle = true,
                                            .aroundPaper = true,
@@ -578,7 +586,7 @@ GameObject& buildOpis(World& world) {
                           .parent = &ekran,
                           .position = {2.4f, -2.55f, 0},
                           .size = {5, 1.6f},
-                          .text = "Fight!",
+                          .text = en[texts::Izaberi],
                           .face = ButtonFace::Green,
                           .layer = style::layer::Screen,
                           .order = 3,

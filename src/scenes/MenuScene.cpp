@@ -27,7 +27,7 @@ GameObject& buildMainMenu(World& world, GameObject& kontrola) {
                              .parent = &screen,
                              .position = {0, 0.35f, 0},
                              .size = {6.6f, 2.4f},
-                             .text = "Play",
+                             .text = engleski(texts::Igraj),
                              .face = ButtonFace::Green,
                              .icon = "art/ui/play",
                              .textSize = 1.0f});
@@ -36,7 +36,7 @@ GameObject& buildMainMenu(World& world, GameObject& kontrola) {
                              .parent = &screen,
                              .position = {-4.9f, -3.55f, 0},
                              .size = small,
-                             .text = "Settings",
+                             .text = engleski(texts::Podesavanja),
                              .face = ButtonFace::Blue,
                              .icon = "art/ui/settings",
                              .textSize = 0.56f});
@@ -52,7 +52,7 @@ GameObject& buildMainMenu(World& world, GameObject& kontrola) {
                                                   .parent = &screen,
                                                   .position = {4.9f, -3.55f, 0},
                                                   .size = small,
-                                                  .text = "Heroes",
+                                                  .text = engleski(texts::Junaci),
                                                   .face = ButtonFace::Blue,
                                                   .icon = "art/ui/progress-marker-girl",
                                                   .textSize = 0.56f});
