@@ -12,7 +12,6 @@ namespace zb::figures {
 namespace {
 
 using Ease = Clip::Ease;
-constexpr float kShadowBelowFeet = 16.0f / build::kPixelsPerUnit;
 constexpr float kPoofAspect = 296.0f / 218.0f;  // fx/poof
 
 Clip loopClip(const std::string& name, float duration) {
@@ -92,7 +91,7 @@ std::shared_ptr<AnimatorController> makeEnemyController(Vec2 size) {
 std::string bossArt(int k) { return "art/bosses/boss" + std::to_string((k - 1 + 12) % 12 + 1); }
 
 float feetToCentre(World& world, const std::string& art) {
-    return build::pictureSize(world, art).y * 0.5f - kShadowBelowFeet;
+    return build::pictureSize(world, art).y * 0.5f - style::kBelowFeet;
 }
 
 GameObject& enemy(World& world, const FigureDef& def, const std::string& art, bool stepFrame) {

@@ -35,8 +35,7 @@ namespace zb::scenes {
 namespace {
 
 using style::ButtonFace;
-// Where feet stand: the backgrounds' walk line, 756 px down a 1080 px screen.
-constexpr float kGround = (540.0f - 756.0f) / build::kPixelsPerUnit;
+constexpr float kGround = style::kWalkLine;
 constexpr int kEnemiesPerStore = 48;  // every store can fill the largest wave (45) alone
 constexpr int kBosses = keys::kLevels / 5;  // one on every fifth level
 

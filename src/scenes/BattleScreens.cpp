@@ -548,37 +548,34 @@ GameObject& buildOpis(World& world) {
         opis.Dinos[static_cast<size_t>(k)] = &slika;
     }
     // Each text is drawn twice: the copy behind is a soft shadow.
-    auto pair = [&](const std::string& name, Vec3 at, float size, bool bold, Label*& front,
-                    Label*& behind) {
-        GameObject& iza = build::label(world, {.name = name + "iza",
-                                               .parent = &ekran,
-                                               .position = {at.x + 0.04f, at.y - 0.05f, 0},
-                                               .text = "",
-                                               .size = size,
-                                               .color = style::withAlpha(style::Ink, 40),
-                                               .layer = style::layer::Screen,
-                                               .order = 2,
-                                               .maxWidth = 8.0f});
-        GameObject& ispred = build::label(world, {.name = name,
-                                                  .parent = &ekran,
-                                                  .position = at,
-                                                  .text = "",
-                                                  .size = size,
-                                                  .layer = style::layer::Screen,
-                                                  .order = 3,
-                                                  .maxWidth = 8.0f});
-        if (bold) ispred.label()->font = iza.label()->font = fonts::Bold;
+    // `def` names the front text, its place, size and font.
+    auto pair = [&](build::LabelDef def, Label*& front, Label*& behind) {
+        def.parent = &ekran;
+        def.layer = style::layer::Screen;
+        def.maxWidth = 8.0f;
+        build::LabelDef shadow = def;
+        shadow.name += "iza";
+        shadow.position = {def.position.x + 0.04f, def.position.y - 0.05f, 0};
+        shadow.color = style::withAlpha(style::Ink, 40);
+        shadow.order = 2;
+        def.order = 3;
+        GameObject& iza = build::label(world, shadow);
+        GameObject& ispred = build::label(world, def);
         front = ispred.label();
         behind = iza.label();
         return &ispred;
     };
-    pair("Ime1", {2.4f, 2.45f, 0}, 0.9f, true, opis.Ime1, opis.Ime1iza);
-    pair("OpisLikaTekst", {2.4f, 0.2f, 0}, 0.5f, false, opis.OpisLikaTekst, opis.OpisLikaTekstiza);
+    const Vec3 ime{2.4f, 2.45f, 0}, tekst{2.4f, 0.2f, 0};
+    pair({.name = "Ime1", .position = ime, .size = 0.9f, .font = fonts::Bold}, opis.Ime1,
+         opis.Ime1iza);
+    pair({.name = "OpisLikaTekst", .position = tekst, .size = 0.5f}, opis.OpisLikaTekst,
+         opis.OpisLikaTekstiza);
     // The second placement of the same texts belongs to a narrower layout; it stays hidden here.
-    GameObject* drugo = pair("Ime2", {2.4f, 2.45f, 0}, 0.9f, true, opis.Ime2, opis.Ime2iza);
+    GameObject* drugo = pair({.name = "Ime2", .position = ime, .size = 0.9f, .font = fonts::Bold},
+                             opis.Ime2, opis.Ime2iza);
     drugo->setActive(false);
     ekran.child("Ime2iza")->setActive(false);
-    drugo = pair("OpisLikaTekst2", {2.4f, 0.2f, 0}, 0.5f, false, opis.OpisLikaTekst2,
+    drugo = pair({.name = "OpisLikaTekst2", .position = tekst, .size = 0.5f}, opis.OpisLikaTekst2,
                  opis.OpisLikaTekst2iza);
     drugo->setActive(false);
     ekran.child("OpisLikaTekst2iza")->setActive(false);

@@ -208,7 +208,7 @@ GameObject& buildMapScreen(World& world, const MenuParts& parts) {
         auto& bleed = svet.add<ScreenBleed>();
         // Taller screens see more sky and ground; the path stays where the levels stand. Grown
         // about the map's start, the worlds still meet edge to edge, so their blended joins show.
-        bleed.anchor = {0, 5.0f - 756.0f / build::kPixelsPerUnit};
+        bleed.anchor = {0, style::kWalkLine};
         bleed.horizontal = false;
     }
     // Clouds drift over the border between two worlds.

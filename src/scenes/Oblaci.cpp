@@ -8,8 +8,6 @@ namespace zb::scenes {
 
 namespace {
 
-constexpr int kCloudLayer = 1000;
-
 // The whole bank: it closes in its halves' own clips and opens by drifting apart and fading.
 std::shared_ptr<const AnimatorController> cloudController() {
     static const auto controller = [] {
@@ -73,7 +71,7 @@ GameObject& buildOblaci(World& world) {
                                                 .parent = &oblaci,
                                                 .position = {-x - 0.05f, 0, 0},
                                                 .path = "art/fx/clouds-left",
-                                                .layer = kCloudLayer});
+                                                .layer = style::layer::Clouds});
     lijevo.sprite()->size.y += 0.2f;  // no sliver of the scene at the edges
     lijevo.sprite()->order = 1;
     lijevo.sprite()->prepareFirst = true;
@@ -87,7 +85,7 @@ GameObject& buildOblaci(World& world) {
                                                .parent = &oblaci,
                                                .position = {x + 0.05f, 0, 0},
                                                .path = "art/fx/clouds-right",
-                                               .layer = kCloudLayer});
+                                               .layer = style::layer::Clouds});
     desno.sprite()->size.y += 0.2f;
     desno.sprite()->order = 2;
     desno.sprite()->prepareFirst = true;
