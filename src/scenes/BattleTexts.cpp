@@ -68,8 +68,9 @@ void buildBattleTexts(World& world, GameObject& nivoBroj) {
     // The continue offer binds its title when it is first shown.
     if (GameObject* ponuda = language::root(world, "ContinueEkran")) {
         language::LabelSets naslov;
+        naslov.prefix = "ContinueTekst";
         if (GameObject* owner = ponuda->child("Naslov"))
-            language::addSlot(world, naslov, *owner, XMLContinue::kPozicija, "ContinueTekst");
+            language::addSlot(world, naslov, *owner, XMLContinue::kPozicija);
         wire(ponuda->add<XMLContinue>(), naslov);
     }
 }

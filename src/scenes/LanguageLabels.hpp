@@ -19,6 +19,8 @@ struct LabelSets {
     std::vector<GameObject*> tekstovi, tekstovi2;  // the same, filled from a language file
     std::vector<GameObject*> kopije, kopije2;      // further filled labels
     std::vector<int> kopijePozicija;               // the position each of them shows
+    // The filled labels are named prefix + slot: it tells two binders' slots apart in one scene.
+    std::string prefix = "Tekst";
 };
 
 // What shows no position keeps the text the scene gave it, in every language.
@@ -26,16 +28,13 @@ inline constexpr int kSceneText = vezivanje::kTekstScene;
 
 // Turns the label of `owner` (a label object, or a button carrying its text) into slot
 // number sets.tekstovi.size(): the English layers take the English text of `position`, the
-// filled ones are named "Tekst<slot>" and "Tekst<slot>iza". `prefix` tells two binders' slots
-// apart in one scene.
-void addSlot(World& world, LabelSets& sets, GameObject& owner, int position,
-             const std::string& prefix = "Tekst");
+// filled ones are named "<prefix><slot>" and "<prefix><slot>iza".
+void addSlot(World& world, LabelSets& sets, GameObject& owner, int position);
 
 // A text outside the slots (a slot's text shown a second time, or a position no slot shows):
-// English layers like a slot's, with the English text of `english`, and filled layers the
-// binder gives the text at `position`.
-void addCopy(World& world, LabelSets& sets, GameObject& owner, int english, int position);
-
+// English layers like a slot's, with the English text of `row.englishPosition()`, and filled
+// layers the binder gives the text at `row.position`.
+void addCopy(World& world, LabelSets& sets, GameObject& owner, const vezivanje::Red& row);
 
 // The box a label must fit in, from what it sits on: a button's face, a card's ribbon or paper.
 Vec2 fitBox(const GameObject& owner);
