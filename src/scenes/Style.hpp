@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Math.hpp"
+#include "presentation/SortingLayers.hpp"
 
 // The art style of every scene in one place: the palette of docs/style.md by name, the button
 // faces, the drawing layers and the walk line.
@@ -48,11 +49,12 @@ constexpr const char* buttonArt(ButtonFace face) {
 }
 
 // Drawing layers of every scene, back to front. The menu's screens stand on its meadow; the
-// battle's screens and dialogs stand in front of its vignette.
+// battle's screens and dialogs stand in front of its vignette. The layers messages name by
+// their name are the sorting table's.
 namespace layer {
-inline constexpr int Background = -100;
+inline constexpr int Background = sorting::Pozadina;
 inline constexpr int MenuFigures = -50;  // heroes and the dinosaur on the menu's meadow
-inline constexpr int Figures = 10;       // the battle's hero and enemies
+inline constexpr int Figures = sorting::Dino;  // the battle's hero and enemies
 inline constexpr int Board = 20;         // the settings, educators' and heroes' boards
 inline constexpr int HeroPictures = 25;  // the heroes on their board ("Dino" in the drawing order)
 inline constexpr int Bullet = 30;
