@@ -1,5 +1,7 @@
 #include "localization/JezikZapis.hpp"
 
+#include "localization/JezikTabela.hpp"
+
 namespace zb {
 
 namespace {
@@ -107,7 +109,7 @@ std::string JezikZapis::kodRegije(const std::string& lokal) {
 JezikZapis::Poredak JezikZapis::datum(const std::string& imeLok,
                                       const std::vector<std::string>& lokali) {
     const Zapis& z = za(imeLok);
-    if (std::string(z.ImeLok) != "Engleski") return z.datum;
+    if (!JezikTabela::engleski(z.ImeLok)) return z.datum;
     for (const std::string& lokal : lokali) {
         if (kodJezika(lokal) != "en") continue;
         std::string regija = kodRegije(lokal);

@@ -1,4 +1,7 @@
 #pragma once
+#include <array>
+#include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +20,31 @@ namespace vezivanje {
 
 // Positions 0 to 95 are read by the binders.
 inline constexpr int kPozicija = 96;
+
+// Where a text is shown: a top-level screen or dialog and the path below it. A path element
+// "Name#n" is the n-th child of that name, counted from 0.
+struct Mesto {
+    const char* screen;
+    std::initializer_list<const char*> path;
+};
+// What shows no position keeps the text the scene gave it, in every language.
+inline constexpr int kTekstScene = -1;
+inline constexpr int kKaoPozicija = -2;
+// A place and the position of the interface file it shows, in one row. `english` is the
+// position its English layers show where that differs (kTekstScene: the scene's own text).
+struct Red {
+    Mesto place;
+    int position;
+    int english = kKaoPozicija;
+    constexpr int englishPosition() const { return english == kKaoPozicija ? position : english; }
+};
+// The positions of a binder's rows, in slot order.
+template <std::size_t N>
+constexpr std::array<int, N> pozicije(const Red (&redovi)[N]) {
+    std::array<int, N> p{};
+    for (std::size_t i = 0; i < N; ++i) p[i] = redovi[i].position;
+    return p;
+}
 
 // "Lokalizacija/Interfejs/" + jezik + "Interfejs".
 std::string putanjaInterfejsa(const std::string& jezik);

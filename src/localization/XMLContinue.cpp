@@ -5,6 +5,7 @@
 #include "engine/World.hpp"
 #include "foundation/Session.hpp"
 #include "localization/ArabicShaping.hpp"
+#include "localization/JezikTabela.hpp"
 #include "localization/Vezivanje.hpp"
 
 namespace zb {
@@ -20,16 +21,17 @@ void XMLContinue::loaded() {
 
 void XMLContinue::PromeniJezik() {
     const std::string& jezik = Session::current().jezik;
-    if (jezik == "Engleski") {
+    const Jezik& red = JezikTabela::red(jezik);
+    if (JezikTabela::engleski(jezik)) {
         prikaziJezik(true, popunjeni(), engleskiTekstovi());
         return;
     }
-    fontovi_.dajFont(jezik == "Tajlandski", ThaiFont, ThaiMat, ObicanMat);
+    fontovi_.dajFont(red.font != nullptr, ThaiFont, ThaiMat, ObicanMat);
 
     aset = ucitajInterfejs(world().resources(), log(), jezik);
     std::string t = aset[kPozicija];
     log().info("text je : " + t);
-    if (jezik == "Arapski") t = shapeArabic(t);
+    if (red.zdesna) t = shapeArabic(t);
     for (GameObject* o : Tekstovi) postaviTekst(o, t);
     for (GameObject* o : Tekstovi2) postaviTekst(o, t);
     prikaziJezik(false, popunjeni(), engleskiTekstovi());

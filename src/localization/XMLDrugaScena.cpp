@@ -6,6 +6,7 @@
 #include "foundation/Session.hpp"
 #include "localization/ArabicShaping.hpp"
 #include "localization/EngleskiInterfejs.hpp"
+#include "localization/JezikTabela.hpp"
 #include "localization/Vezivanje.hpp"
 
 namespace zb {
@@ -26,16 +27,17 @@ void XMLDrugaScena::loaded() {
 
 void XMLDrugaScena::PromeniJezik() {
     const std::string& jezik = Session::current().jezik;
-    if (jezik == "Engleski") {
+    const Jezik& red = JezikTabela::red(jezik);
+    if (JezikTabela::engleski(jezik)) {
         prikaziJezik(true, popunjeni(), engleskiTekstovi());
         postaviTekst(NivoBroj, engleski(kNivo));
         return;
     }
-    fontovi_.dajFont(jezik == "Tajlandski", ThaiFont, ThaiMat, ObicanMat);
+    fontovi_.dajFont(red.font != nullptr, ThaiFont, ThaiMat, ObicanMat);
 
     aset = ucitajInterfejs(world().resources(), log(), jezik);
     // The caption's word is joined too: unjoined Arabic letters read as nonsense.
-    postaviTekst(NivoBroj, jezik == "Arapski" ? shapeArabic(aset[kNivo]) : aset[kNivo]);
+    postaviTekst(NivoBroj, red.zdesna ? shapeArabic(aset[kNivo]) : aset[kNivo]);
     for (size_t s = 0; s < Tekstovi.size() && s < kMapa.size(); ++s) {
         int p = kMapa[s];
         if (p == kZadrzi) continue;
@@ -43,16 +45,8 @@ void XMLDrugaScena::PromeniJezik() {
         postaviTekst(Tekstovi[s], p == kSaZamenom ? zameni(t, aset[kZamena]) : t);
     }
     popuniKopije(Kopije, Kopije2, KopijePozicija, aset);
-    if (jezik == "Arapski") SrediArapski();
-
-    if (jezik == "Vijetnamski")
-        SrediVietnamski();
-    else if (jezik == "Ruski")
-        SrediRuski();
-    else if (jezik == "Grcki")
-        SrediGrcki();
-    else
-        VratiVelicinu();
+    if (red.zdesna) SrediArapski();
+    skaliraj(red.bitkaSkala);
 
     for (size_t i = 0; i < Tekstovi2.size() && i < Tekstovi.size(); ++i)
         postaviTekst(Tekstovi2[i], tekst(Tekstovi[i]));
@@ -67,13 +61,13 @@ void XMLDrugaScena::VratiVelicinu() {
     skaliraj(1.0f);
 }
 void XMLDrugaScena::SrediRuski() {
-    skaliraj(0.85f);
+    skaliraj(JezikTabela::red("Ruski").bitkaSkala);
 }
 void XMLDrugaScena::SrediGrcki() {
-    skaliraj(0.75f);
+    skaliraj(JezikTabela::red("Grcki").bitkaSkala);
 }
 void XMLDrugaScena::SrediVietnamski() {
-    skaliraj(0.75f);
+    skaliraj(JezikTabela::red("Vijetnamski").bitkaSkala);
 }
 
 void XMLDrugaScena::SrediArapski() {

@@ -27,11 +27,50 @@ public:
     // The "OK" of the thanks and no-video dialogs, which keep the text of their scene: the
     // scene writes it in the language it is built for.
     static constexpr int kOk = 95;
-    // The position each slot shows.
-    static constexpr std::array<int, kSlotovi> kMapa = {
-        52, 50, 28, kSaZamenom, 29, 66, 19, kZadrzi, kZadrzi,  40, 69, 69, 56, 4,
-        6,  68, 58, 63,         22, 47, 61, 35,      kNastavi, 24, 62, 60, 53, 25,
-        70, 26, 71, 48,         64, 37, 51, 36,      59,       36, 38, 39};
+    // Where each slot is shown and the position of the file it shows, in slot order.
+    static constexpr vezivanje::Red kRedovi[kSlotovi] = {
+        {{"WatchEkran", {"BackDugme"}}, 52},
+        {{"PauzaEkran", {"MojDialog", "MusicDugme", "Natpis"}}, 50},
+        {{"WatchEkran", {"Naslov"}}, 28},
+        {{"SezdesetiEkran", {"Poruka"}}, kSaZamenom},
+        {{"PauzaEkran", {"RestartDialog", "NoRestartDugme"}}, 29},
+        {{"NoOffersEkran", {"Naslov"}}, 66},
+        {{"PauzaEkran", {"MojDialog", "Naslov"}}, 19},
+        {{"PosleReklamaEkran", {"OkThanksDugme"}}, kZadrzi},
+        {{"NoOffersEkran", {"OkOffersDugme"}}, kZadrzi},
+        {{"LevelFailedEkran", {"FailedMenuDugme", "Natpis"}}, 40},
+        {{"LevelClearedEkran", {"ClearedRestartDugme", "Natpis"}}, 69},
+        {{"SezdesetiEkran", {"ClearedRestartDugme"}}, 69},
+        {{"ContinueEkran", {"ContinueDugme"}}, 56},
+        {{"LevelClearedEkran", {"ClearedNextDugme", "Natpis"}}, 4},
+        {{"PauzaEkran", {"QuitDialog", "Naslov"}}, 6},
+        {{"NoInternetEkran", {"Naslov"}}, 68},
+        {{"PauzaEkran", {"QuitDialog", "YesQuitDugme"}}, 58},
+        {{"WatchEkran", {"WatchDugme"}}, 63},
+        {{"PauzaEkran", {"MojDialog", "RestartDugme", "Natpis"}}, 22},
+        {{"LevelFailedEkran", {"FailedRestartDugme", "Natpis"}}, 47},
+        {{"ContinueEkran", {"RestartDugme"}}, 61},
+        {{"LevelClearedEkran", {"Naslov"}}, 35},
+        {{"PauzaEkran", {"MojDialog", "ResumeDugme", "Natpis"}}, kNastavi},
+        {{"PauzaEkran", {"MojDialog", "MenuDugme", "Natpis"}}, 24},
+        {{"WatchEkran", {"Poruka"}}, 62},
+        {{"ContinueEkran", {"EndGameDugme"}}, 60},
+        {{"OpisEkran", {"ChooseDugme"}}, 53},
+        {{"PauzaEkran", {"RestartDialog", "Naslov"}}, 25},
+        {{"NoInternetEkran", {"OkInternetDugme"}}, 70},
+        {{"PauzaEkran", {"RestartDialog", "YesRestartDugme"}}, 26},
+        {{"OpisEkran", {"Naslov"}}, 71},
+        {{"ContinueEkran", {"Poruka"}}, 48},
+        {{"PosleReklamaEkran", {"Naslov"}}, 64},
+        {{"SezdesetiEkran", {"Naslov"}}, 37},
+        {{"PauzaEkran", {"MojDialog", "SoundDugme", "Natpis"}}, 51},
+        {{"LevelClearedEkran", {"ClearedMenuDugme", "Natpis"}}, 36},
+        {{"PauzaEkran", {"QuitDialog", "NoQuitDugme"}}, 59},
+        {{"SezdesetiEkran", {"ClearedMenuDugme"}}, 36},
+        {{"LevelFailedEkran", {"Naslov"}}, 38},
+        {{"LevelFailedEkran", {"Poruka"}}, 39},
+    };
+    static constexpr std::array<int, kSlotovi> kMapa = vezivanje::pozicije(kRedovi);
 
     MaterialRef ObicanMat;
     std::string ObicanFont = fonts::Regular;

@@ -31,23 +31,24 @@ void XMLParser::loaded() {
         // A name outside the table would end up in file paths; the game starts in English.
         if (JezikTabela::broj(jezik) < 0) {
             log().warning("stored language \"" + jezik + "\" is unknown; English is used");
-            prefs().setString(keys::jezik, "Engleski");
-            jezik = "Engleski";
+            prefs().setString(keys::jezik, JezikTabela::kEngleski);
+            jezik = JezikTabela::kEngleski;
         }
     } else {
-        prefs().setString(keys::jezik, "Engleski");
-        jezik = "Engleski";
+        prefs().setString(keys::jezik, JezikTabela::kEngleski);
+        jezik = JezikTabela::kEngleski;
     }
     PromeniJezik();
 }
 
 void XMLParser::PromeniJezik() {
     const std::string& jezik = Session::current().jezik;
-    if (jezik == "Engleski") {
+    const Jezik& red = JezikTabela::red(jezik);
+    if (JezikTabela::engleski(jezik)) {
         prikaziJezik(true, popunjeni(), engleskiTekstovi());
         return;
     }
-    fontovi_.dajFont(jezik == "Tajlandski", ThaiFont, ThaiMat, ObicanMat);
+    fontovi_.dajFont(red.font != nullptr, ThaiFont, ThaiMat, ObicanMat);
 
     aset = ucitajInterfejs(world().resources(), log(), jezik);
     for (size_t s = 0; s < Tekstovi.size() && s < kMapa.size(); ++s)
@@ -55,18 +56,8 @@ void XMLParser::PromeniJezik() {
     for (size_t i = 0; i < Tekstovi2.size() && i < Tekstovi.size(); ++i)
         postaviTekst(Tekstovi2[i], tekst(Tekstovi[i]));
     popuniKopije(Kopije, Kopije2, KopijePozicija, aset);
-    if (jezik == "Arapski") SrediArapski();
-
-    if (jezik == "Vijetnamski")
-        SrediVietnamski();
-    else if (jezik == "Ruski")
-        SrediRuski();
-    else if (jezik == "Grcki")
-        SrediGrcki();
-    else if (jezik == "Nemacki")
-        SrediNemacki();
-    else
-        VratiVelicinu();
+    if (red.zdesna) SrediArapski();
+    skaliraj(red.meniSkala);
 
     prikaziJezik(false, popunjeni(), engleskiTekstovi());
 }
@@ -83,16 +74,16 @@ void XMLParser::VratiVelicinu() {
     skaliraj(1.0f);
 }
 void XMLParser::SrediRuski() {
-    skaliraj(0.85f);
+    skaliraj(JezikTabela::red("Ruski").meniSkala);
 }
 void XMLParser::SrediGrcki() {
-    skaliraj(0.75f);
+    skaliraj(JezikTabela::red("Grcki").meniSkala);
 }
 void XMLParser::SrediNemacki() {
-    skaliraj(0.9f);
+    skaliraj(JezikTabela::red("Nemacki").meniSkala);
 }
 void XMLParser::SrediVietnamski() {
-    skaliraj(0.7f);
+    skaliraj(JezikTabela::red("Vijetnamski").meniSkala);
 }
 
 void XMLParser::SrediArapski() {

@@ -18,10 +18,53 @@ class GameObject;
 class XMLParser : public Behaviour {
 public:
     static constexpr int kSlotovi = 42;
-    // The position each slot shows.
-    static constexpr std::array<int, kSlotovi> kMapa = {
-        0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 2,  5,  44,
-        44, 45, 58, 59, 49, 58, 59, 50, 52, 53, 51, 54, 67, 67, 17, 16, 15, 14, 67, 67, 72};
+    // Where each slot is shown and the position of the file it shows, in slot order. The
+    // decimal categories' captions carry their operation's sign in English: the scene's text.
+    static constexpr vezivanje::Red kRedovi[kSlotovi] = {
+        {{"GlavniMeni", {"PlayDugme", "Natpis"}}, 0},
+        {{"EducatorsEkran", {"Naslov"}}, 1},
+        {{"GlavniMeni", {"SettingsDugme", "Natpis"}}, 2},
+        {{"GlavniMeni", {"EducatorsDugme", "Natpis"}}, 3},
+        {{"MatematikaEkran", {"MatNextDugme"}}, 4},
+        {{"GlavniMeni", {"HeroesDugme", "Natpis"}}, 5},
+        {{"QuitEkran", {"QuitKartica", "Naslov"}}, 6},
+        {{"SettingsEkran", {"TezinaTekst"}}, 7},
+        {{"SettingsEkran", {"1EasyDugme", "Natpis"}}, 8},
+        {{"SettingsEkran", {"2NormalDugme", "Natpis"}}, 9},
+        {{"SettingsEkran", {"3HardDugme", "Natpis"}}, 10},
+        {{"SettingsEkran", {"JezikTekst"}}, 11},
+        {{"SettingsEkran", {"PrivacyDugme"}}, 12},
+        {{"EducatorsEkran", {"ResetDugme", "Natpis"}}, 13},
+        {{"MatematikaEkran", {"RedSab", "ImeTekst"}}, 14},
+        {{"MatematikaEkran", {"RedOdu", "ImeTekst"}}, 15},
+        {{"MatematikaEkran", {"RedMno", "ImeTekst"}}, 16},
+        {{"MatematikaEkran", {"RedDelj", "ImeTekst"}}, 17},
+        {{"SettingsEkran", {"Naslov"}}, 2},
+        {{"HeroesEkran", {"Naslov"}}, 5},
+        {{"MatematikaEkran", {"RedSab", "SabiranjeOpseg4", "OpcijaTekst"}}, 44},
+        {{"MatematikaEkran", {"RedOdu", "OduzimanjeOpseg4", "OpcijaTekst"}}, 44},
+        {{"EducatorsEkran", {"LevaPolovina", "Naslovi", "TacnoTekst"}}, 45},
+        {{"QuitEkran", {"QuitKartica", "YesQuitDugme", "Natpis"}}, 58},
+        {{"QuitEkran", {"QuitKartica", "NoQuitDugme", "Natpis"}}, 59},
+        {{"EducatorsEkran", {"LevaPolovina", "Naslovi", "NetacnoTekst"}}, 49},
+        {{"EducatorsEkran", {"ResetDialog", "YesResetDugme"}}, 58},
+        {{"EducatorsEkran", {"ResetDialog", "NoResetDugme"}}, 59},
+        {{"SettingsEkran", {"MusicDugme", "Natpis"}}, 50},
+        {{"MapaEkran", {"BackDugme"}}, 52},
+        {{"HeroesEkran", {"OpisPanel", "ChooseDugme"}}, 53},
+        {{"SettingsEkran", {"SoundsDugme", "Natpis"}}, 51},
+        {{"EducatorsEkran", {"ResetDialog", "ResetPitanje"}}, 54},
+        {{"SettingsEkran", {"BackDugme", "Natpis"}}, 67},
+        {{"EducatorsEkran", {"BackDugme", "Natpis"}}, 67},
+        {{"EducatorsEkran", {"DesnaPolovina", "Naslovi#1", "OperacijaTekst"}}, 17},
+        {{"EducatorsEkran", {"LevaPolovina", "Naslovi#1", "OperacijaTekst"}}, 16},
+        {{"EducatorsEkran", {"DesnaPolovina", "Naslovi", "OperacijaTekst"}}, 15},
+        {{"EducatorsEkran", {"LevaPolovina", "Naslovi", "OperacijaTekst"}}, 14},
+        {{"HeroesEkran", {"BackDugme", "Natpis"}}, 67},
+        {{"MatematikaEkran", {"BackDugme"}}, 67},
+        {{"EducatorsEkran", {"LevaPolovina", "Kategorija4", "Opis4"}}, 72, vezivanje::kTekstScene},
+    };
+    static constexpr std::array<int, kSlotovi> kMapa = vezivanje::pozicije(kRedovi);
 
     MaterialRef ObicanMat;
     std::string ObicanFont = fonts::Regular;

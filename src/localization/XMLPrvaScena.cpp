@@ -32,7 +32,7 @@ void XMLPrvaScena::izaberiJezik() {
     if (prefs().has(keys::jezik)) {
         // An unknown stored name is the menu's to mend; until then the start speaks English.
         const std::string stored = prefs().getString(keys::jezik);
-        jezik = JezikTabela::broj(stored) >= 0 ? stored : "Engleski";
+        jezik = JezikTabela::broj(stored) >= 0 ? stored : JezikTabela::kEngleski;
         return;
     }
     // The very first launch: the device's language when the game has it. Otherwise nothing is
@@ -47,15 +47,16 @@ void XMLPrvaScena::izaberiJezik() {
 void XMLPrvaScena::PromeniJezik() {
     const std::string& jezik = Session::current().jezik;
     PoredajPolja();
-    if (jezik == "Engleski") {
+    const Jezik& red = JezikTabela::red(jezik);
+    if (JezikTabela::engleski(jezik)) {
         prikaziJezik(true, popunjeni(), engleskiTekstovi());
         return;
     }
-    fontovi_.dajFont(jezik == "Tajlandski", ThaiFont, ThaiMat, ObicanMat);
+    fontovi_.dajFont(red.font != nullptr, ThaiFont, ThaiMat, ObicanMat);
     aset = ucitajInterfejs(world().resources(), log(), jezik);
     for (size_t s = 0; s < Tekstovi.size() && s < kMapa.size(); ++s) {
         const std::string& t = aset[static_cast<size_t>(kMapa[s])];
-        postaviTekst(Tekstovi[s], jezik == "Arapski" ? shapeArabic(t) : t);
+        postaviTekst(Tekstovi[s], red.zdesna ? shapeArabic(t) : t);
     }
     // No text scale here: every text of these two screens has a box that sizes it.
     for (size_t i = 0; i < Tekstovi2.size() && i < Tekstovi.size(); ++i)

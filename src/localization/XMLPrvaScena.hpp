@@ -19,9 +19,21 @@ class GameObject;
 class XMLPrvaScena : public Behaviour {
   public:
     static constexpr int kSlotovi = 9;
-    // The position each slot shows: the age gate's title, line, the captions of the month, day
-    // and year fields, the invalid-date note and its button; the loader's line and button.
-    static constexpr std::array<int, kSlotovi> kMapa = {91, 20, 21, 27, 30, 31, 92, 93, 32};
+    // Where each slot is shown and the position of the file it shows, in slot order: the age
+    // gate's title, line, the captions of the month, day and year fields, the invalid-date note
+    // and its button; the loader's line and button.
+    static constexpr vezivanje::Red kRedovi[kSlotovi] = {
+        {{"NeutralAgeScreen", {"AgeKartica", "Naslov"}}, 91},
+        {{"NeutralAgeScreen", {"AgeKartica", "AgeTekst"}}, 20},
+        {{"NeutralAgeScreen", {"AgeKartica", "MonthField", "Natpis"}}, 21},
+        {{"NeutralAgeScreen", {"AgeKartica", "DayField", "Natpis"}}, 27},
+        {{"NeutralAgeScreen", {"AgeKartica", "YearField", "Natpis"}}, 30},
+        {{"NeutralAgeScreen", {"AgeKartica", "InvalidDate", "InvalidTekst"}}, 31},
+        {{"NeutralAgeScreen", {"AgeKartica", "AgeConfirmDugme", "Natpis"}}, 92},
+        {{"LoaderEkran", {"Pilici", "LoaderTekst"}}, 93},
+        {{"LoaderEkran", {"ContinueDugme", "Natpis"}}, 32},
+    };
+    static constexpr std::array<int, kSlotovi> kMapa = vezivanje::pozicije(kRedovi);
 
     MaterialRef ObicanMat;
     std::string ObicanFont = fonts::Regular;

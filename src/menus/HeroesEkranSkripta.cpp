@@ -20,10 +20,9 @@ namespace zb {
 
 namespace {
 
-constexpr const char* kEngleski = "Engleski";
+constexpr const char* kEngleski = JezikTabela::kEngleski;
 constexpr const char* kObicanFont = fonts::Regular;
 constexpr const char* kObicanBold = fonts::Bold;
-constexpr const char* kThaiFont = fonts::Thai;
 
 void postavi(Label* label, const std::string& text, const char* font) {
     if (!label) return;
@@ -111,7 +110,7 @@ void HeroesEkranSkripta::PromeniInfo(int Lik) {
     }
     std::string tekst = aset[opis];
     std::string naziv = aset[ime];
-    if (svoj && jezik == "Arapski") {
+    if (svoj && JezikTabela::red(jezik).zdesna) {
         // Lines are broken before shaping, so the first sentence stays on top.
         int red = sirinaOpisa > 0 && velicinaOpisa > 0
                       ? static_cast<int>(sirinaOpisa / (velicinaOpisa * 0.6f))
@@ -122,9 +121,10 @@ void HeroesEkranSkripta::PromeniInfo(int Lik) {
     // Thai puts spaces only between phrases; its file marks the word boundaries with zero-width
     // spaces, where the renderer breaks its lines as it does at spaces. Its letters stay a
     // tenth smaller than the others' on this panel, as they were when it broke only at phrases.
-    bool thai = svoj && jezik == "Tajlandski";
-    const char* font = thai ? kThaiFont : kObicanFont;
-    const char* bold = thai ? kThaiFont : kObicanBold;
+    const char* svojFont = svoj ? JezikTabela::red(jezik).font : nullptr;
+    bool thai = svojFont != nullptr;
+    const char* font = thai ? svojFont : kObicanFont;
+    const char* bold = thai ? svojFont : kObicanBold;
     for (Label* l : {OpisLikaTekst, OpisLikaTekstiza, OpisLikaTekst2, OpisLikaTekst2iza}) {
         postavi(l, tekst, font);
         if (!l) continue;

@@ -12,6 +12,7 @@
 #include "foundation/PrefRanges.hpp"
 #include "foundation/Session.hpp"
 #include "localization/ArabicShaping.hpp"
+#include "localization/JezikTabela.hpp"
 #include "localization/PositionalXml.hpp"
 
 namespace zb {
@@ -40,7 +41,8 @@ void OpisEkran::loaded() {
     }
     std::string tekst = aset[opis];
     std::string naziv = aset[ime];
-    if (Session::current().jezik == "Arapski") {
+    const Jezik& red = JezikTabela::red(Session::current().jezik);
+    if (red.zdesna) {
         tekst = shapeArabic(tekst);
         naziv = shapeArabic(naziv);
     }
@@ -48,10 +50,10 @@ void OpisEkran::loaded() {
         postavi(l, tekst);
     for (Label* l : {Ime1, Ime1iza, Ime2, Ime2iza}) postavi(l, naziv);
     // Thai letters are only in the Thai font.
-    if (Session::current().jezik == "Tajlandski")
+    if (red.font)
         for (Label* l : {OpisLikaTekst, OpisLikaTekstiza, OpisLikaTekst2, OpisLikaTekst2iza, Ime1,
                          Ime1iza, Ime2, Ime2iza})
-            if (l) l->font = fonts::Thai;
+            if (l) l->font = red.font;
     if (k <= static_cast<int>(Dinos.size()) && Dinos[static_cast<size_t>(k - 1)])
         Dinos[static_cast<size_t>(k - 1)]->setActive(true);
 }

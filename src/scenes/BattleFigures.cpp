@@ -12,7 +12,6 @@ namespace zb::figures {
 namespace {
 
 using Ease = Clip::Ease;
-constexpr float kShadowBelowFeet = 16.0f / build::kPixelsPerUnit;
 constexpr float kPoofAspect = 296.0f / 218.0f;  // fx/poof
 
 Clip loopClip(const std::string& name, float duration) {
@@ -92,13 +91,14 @@ std::shared_ptr<AnimatorController> makeEnemyController(Vec2 size) {
 std::string bossArt(int k) { return "art/bosses/boss" + std::to_string((k - 1 + 12) % 12 + 1); }
 
 float feetToCentre(World& world, const std::string& art) {
-    return build::pictureSize(world, art).y * 0.5f - kShadowBelowFeet;
+    return build::pictureSize(world, art).y * 0.5f - style::kBelowFeet;
 }
 
-GameObject& enemy(World& world, const std::string& name, GameObject* parent,
-                  const std::string& art, bool stepFrame, int layer) {
-    GameObject& o = build::picture(world, name, parent, {0, feetToCentre(world, art), 0}, art,
-                                   layer);
+GameObject& enemy(World& world, const FigureDef& def, const std::string& art, bool stepFrame) {
+    Vec3 at{def.position.x, def.position.y + feetToCentre(world, art), def.position.z};
+    GameObject& o = build::picture(
+        world,
+        {.name = def.name, .parent = def.parent, .position = at, .path = art, .layer = def.layer});
     Sprite& s = *o.sprite();
     // Frames: standing, the other step of the walk, and the dust it leaves when it falls.
     s.frames = {world.resources().acquire(art),
@@ -110,26 +110,37 @@ GameObject& enemy(World& world, const std::string& name, GameObject* parent,
     return o;
 }
 
-GameObject& hero(World& world, const std::string& name, GameObject* parent, bool boy, int layer) {
+GameObject& hero(World& world, const FigureDef& def, bool boy) {
     const std::string art = boy ? "art/heroes/boy" : "art/heroes/girl";
-    GameObject& root = build::picture(world, name, parent, {0, 0, 0}, art, layer);
+    GameObject& root = build::picture(world, {.name = def.name,
+                                              .parent = def.parent,
+                                              .position = def.position,
+                                              .path = art,
+                                              .layer = def.layer});
     root.sprite()->frames = {world.resources().acquire(art),
                              world.resources().acquire(art + "-shoot")};
     root.addAnimator(heroController());
     return root;
 }
 
-GameObject& star(World& world, const std::string& name, GameObject* parent, Vec3 position,
-                 float size, bool empty, int layer) {
+GameObject& star(World& world, const FigureDef& def, float size, bool empty) {
     const char* art = empty ? "art/ui/star-empty" : "art/ui/star-full";
     Vec2 natural = build::pictureSize(world, art);
-    return build::picture(world, name, parent, position, art, layer, size / natural.x);
+    return build::picture(world, {.name = def.name,
+                                  .parent = def.parent,
+                                  .position = def.position,
+                                  .path = art,
+                                  .layer = def.layer,
+                                  .scale = size / natural.x});
 }
 
-GameObject& hitBurst(World& world, const std::string& name, GameObject* parent, Vec3 position,
-                     int layer) {
-    GameObject& o = build::picture(world, name, parent, position, "art/fx/hit", layer);
-    o.sprite()->order = 20;
+GameObject& hitBurst(World& world, const FigureDef& def) {
+    GameObject& o = build::picture(world, {.name = def.name,
+                                           .parent = def.parent,
+                                           .position = def.position,
+                                           .path = "art/fx/hit",
+                                           .layer = def.layer,
+                                           .order = 20});
     // A quick flicker while it shows; hits show it for a moment only.
     static const auto flicker = [] {
         auto c = std::make_shared<AnimatorController>();

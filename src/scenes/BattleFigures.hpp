@@ -19,16 +19,21 @@ float feetToCentre(World& world, const std::string& art);
 // An enemy's visual: `art` (and its "-step" twin when `stepFrame`) standing with its feet on
 // the parent's origin, facing left, with the enemy controller sized to the picture. Its
 // frames are the pose, the other step and the dust of its fall.
-GameObject& enemy(World& world, const std::string& name, GameObject* parent,
-                  const std::string& art, bool stepFrame, int layer);
+// Where a figure goes: its name, parent, place and drawing layer.
+struct FigureDef {
+    std::string name{};
+    GameObject* parent = nullptr;
+    Vec3 position{};
+    int layer = 0;
+};
+
+GameObject& enemy(World& world, const FigureDef& def, const std::string& art, bool stepFrame);
 // The boy or the girl, facing right, with a toy blaster; the root is at the picture's centre.
-GameObject& hero(World& world, const std::string& name, GameObject* parent, bool boy, int layer);
+GameObject& hero(World& world, const FigureDef& def, bool boy);
 // A star `size` wide; `empty` draws the grey slot it fills.
-GameObject& star(World& world, const std::string& name, GameObject* parent, Vec3 position,
-                 float size, bool empty, int layer);
+GameObject& star(World& world, const FigureDef& def, float size, bool empty);
 // A burst shown where an enemy is hit.
-GameObject& hitBurst(World& world, const std::string& name, GameObject* parent, Vec3 position,
-                     int layer);
+GameObject& hitBurst(World& world, const FigureDef& def);
 
 // Controllers, shared by every figure of a kind. The enemy clips are made for a picture of
 // `size` (world units), so its feet stay on the ground while it squashes and stretches.

@@ -7,35 +7,38 @@
 #include "battle/GamePlayKontroler.hpp"
 #include "battle/NeprijateljDinosaurus.hpp"
 #include "battle/NeprijateljPecinac.hpp"
+#include "battle/PauzaEkranSkripta.hpp"
 #include "engine/PreferenceStore.hpp"
 #include "engine/Resources.hpp"
+#include "equations/EquationObjects.hpp"
+#include "equations/GeneratorJednacine.hpp"
 #include "foundation/ButtonLook.hpp"
+#include "foundation/Fonts.hpp"
 #include "foundation/KeyboardTaps.hpp"
 #include "foundation/Names.hpp"
 #include "foundation/PrefKeys.hpp"
 #include "equations/EquationObjects.hpp"
 #include "equations/GeneratorJednacine.hpp"
 #include "foundation/PrefRanges.hpp"
+#include "localization/EngleskiInterfejs.hpp"
+#include "localization/XMLDrugaScena.hpp"
 #include "presentation/LayerHeroes.hpp"
 #include "presentation/LayerPozadina.hpp"
 #include "presentation/ScreenBleed.hpp"
 #include "presentation/ScreenEdge.hpp"
 #include "presentation/TekstoviLayerGameplay.hpp"
 #include "scenes/BattleFigures.hpp"
-#include "battle/PauzaEkranSkripta.hpp"
 #include "scenes/BattleScreens.hpp"
 #include "scenes/BattleTexts.hpp"
 #include "scenes/Build.hpp"
 #include "scenes/Oblaci.hpp"
-#include "foundation/Fonts.hpp"
 
 namespace zb::scenes {
 
 namespace {
 
-using build::Palette;
-// Where feet stand: the backgrounds' walk line, 756 px down a 1080 px screen.
-constexpr float kGround = (540.0f - 756.0f) / build::kPixelsPerUnit;
+using style::ButtonFace;
+constexpr float kGround = style::kWalkLine;
 constexpr int kEnemiesPerStore = 48;  // every store can fill the largest wave (45) alone
 constexpr int kBosses = keys::kLevels / 5;  // one on every fifth level
 
@@ -61,7 +64,8 @@ GameObject& buildEnemy(World& world, GameObject& store, const EnemyDef& def) {
     GameObject& enemy = world.create(def.name, &store);
     enemy.localPosition = {0, kGround, 0};
     GameObject& izgled =
-        figures::enemy(world, "Izgled", &enemy, def.art, def.stepFrame, layers::Figures);
+        figures::enemy(world, {.name = "Izgled", .parent = &enemy, .layer = style::layer::Figures},
+                       def.art, def.stepFrame);
     Neprijatelj* behaviour = nullptr;
     if (def.pecinac) {
         behaviour = &enemy.add<NeprijateljPecinac>();
@@ -80,8 +84,11 @@ GameObject& buildEnemy(World& world, GameObject& store, const EnemyDef& def) {
     }
     // The burst sits on the body's front half, where the bullet arrives.
     Vec2 body = izgled.sprite()->size;
-    GameObject& efekat = figures::hitBurst(
-        world, "Efekat", &enemy, {-body.x * 0.15f, izgled.localPosition.y, 0}, layers::Figures);
+    GameObject& efekat =
+        figures::hitBurst(world, {.name = "Efekat",
+                                  .parent = &enemy,
+                                  .position = {-body.x * 0.15f, izgled.localPosition.y, 0},
+                                  .layer = style::layer::Figures});
     const float burst = std::min(0.6f, body.y / 4.0f);
     efekat.localScale = {burst, burst, 1};
     efekat.setActive(false);
@@ -197,16 +204,13 @@ Clip tacanOdgovor() {
 }
 
 // A cream face with an Ink rim for HUD text over the background.
-GameObject& pill(World& world, const std::string& name, GameObject* parent, Vec3 at, Vec2 size) {
-    return build::shape(world, {.name = name,
-                                .parent = parent,
-                                .position = at,
-                                .size = size,
-                                .color = {255, 246, 224, 235},
-                                .layer = layers::Hud,
-                                .cornerRadius = size.y / 2,
-                                .outlineColor = build::kInk,
-                                .outlineWidth = 0.055f});
+GameObject& pill(World& world, build::ShapeDef def) {
+    def.color = style::withAlpha(style::Cream, 235);
+    def.layer = style::layer::Hud;
+    def.cornerRadius = def.size.y / 2;
+    def.outlineColor = style::Ink;
+    def.outlineWidth = 0.055f;
+    return build::shape(world, def);
 }
 
 struct Hud {
@@ -227,56 +231,93 @@ Hud buildHud(World& world, bool boy) {
     // Stars top left, 84 px in 88 px steps.
     for (int i = 0; i < 3; ++i) {
         Vec3 at = px(28 + 42 + 88 * static_cast<float>(i), 20 + 41);
-        figures::star(world, "ZvezdaHudMesto", &ekran, at, 84 / build::kPixelsPerUnit, true,
-                      layers::Hud);
-        GameObject& z = figures::star(world, "ZvezdaHud" + std::to_string(i + 1), &ekran, at,
-                                      84 / build::kPixelsPerUnit, false, layers::Hud + 1);
+        figures::star(world,
+                      {.name = "ZvezdaHudMesto",
+                       .parent = &ekran,
+                       .position = at,
+                       .layer = style::layer::Hud},
+                      84 / build::kPixelsPerUnit, true);
+        GameObject& z = figures::star(world,
+                                      {.name = "ZvezdaHud" + std::to_string(i + 1),
+                                       .parent = &ekran,
+                                       .position = at,
+                                       .layer = style::layer::Hud + 1},
+                                      84 / build::kPixelsPerUnit, false);
         z.setActive(false);
         h.zvezde.push_back(&z);
     }
 
     GameObject& nivo = world.create("NivoBroj", &ekran);
     nivo.localPosition = px(300 + 140, 64);
-    pill(world, "NivoPozadina", &nivo, {0, 0, 0}, {2.6f, 0.82f});
+    pill(world,
+         {.name = "NivoPozadina", .parent = &nivo, .position = {0, 0, 0}, .size = {2.6f, 0.82f}});
     Label& caption = nivo.addLabel();
-    caption.text = "Level";
+    caption.text = engleski(XMLDrugaScena::kNivo);
     caption.size = 0.5f;
     caption.font = fonts::Bold;
-    caption.color = build::kInk;
-    caption.layer = layers::Hud;
+    caption.color = style::Ink;
+    caption.layer = style::layer::Hud;
     caption.order = 2;
     nivo.add<TekstoviLayerGameplay>().brojka = caption.order;
     nivo.setActive(false);
     h.nivoBroj = &nivo;
 
     // The progress bar, 700x47 at (610, 44); the marker rides on it.
-    GameObject& bar = build::picture(world, "Bar", &ekran, px(960, 67.5f), "art/ui/progress-bar",
-                                     layers::Hud);
+    GameObject& bar = build::picture(world, {.name = "Bar",
+                                             .parent = &ekran,
+                                             .position = px(960, 67.5f),
+                                             .path = "art/ui/progress-bar",
+                                             .layer = style::layer::Hud});
     bar.sprite()->size = {700 / build::kPixelsPerUnit, 47 / build::kPixelsPerUnit};
-    figures::star(world, "BarCilj", &bar, {3.3f, 0.02f, 0}, 0.72f, false, layers::Hud)
+    figures::star(world,
+                  {.name = "BarCilj",
+                   .parent = &bar,
+                   .position = {3.3f, 0.02f, 0},
+                   .layer = style::layer::Hud},
+                  0.72f, false)
         .sprite()
         ->order = 1;
     const char* marker = boy ? "art/ui/progress-marker-boy" : "art/ui/progress-marker-girl";
-    GameObject& progress =
-        build::picture(world, {.name = "Progress", .parent = &bar, .position = {-2.34f, 0.12f, 0},
-                               .path = marker, .layer = layers::Hud, .order = 3, .scale = 0.85f});
+    GameObject& progress = build::picture(world, {.name = "Progress",
+                                                  .parent = &bar,
+                                                  .position = {-2.34f, 0.12f, 0},
+                                                  .path = marker,
+                                                  .layer = style::layer::Hud,
+                                                  .order = 3,
+                                                  .scale = 0.85f});
     h.bar = &bar;
     h.progress = &progress;
 
     // The clock of the timed levels sits where the bar would be.
     GameObject& counter = world.create("Counter", &ekran);
     counter.localPosition = px(960, 64);
-    pill(world, "CounterPozadina", &counter, {0.35f, 0, 0}, {3.3f, 0.86f});
-    build::picture(world, {.name = "Sat", .parent = &counter, .position = {-1.45f, 0.02f, 0},
-                           .path = "art/ui/clock", .layer = layers::Hud, .order = 3, .scale = 0.5f});
-    build::label(world, {.name = "CounterText", .parent = &counter, .position = {0.55f, 0, 0},
-                         .text = "00:00:00", .layer = layers::Hud, .order = 2, .font = fonts::Bold});
+    pill(world, {.name = "CounterPozadina",
+                 .parent = &counter,
+                 .position = {0.35f, 0, 0},
+                 .size = {3.3f, 0.86f}});
+    build::picture(world, {.name = "Sat",
+                           .parent = &counter,
+                           .position = {-1.45f, 0.02f, 0},
+                           .path = "art/ui/clock",
+                           .layer = style::layer::Hud,
+                           .order = 3,
+                           .scale = 0.5f});
+    build::label(world, {.name = "CounterText",
+                         .parent = &counter,
+                         .position = {0.55f, 0, 0},
+                         .text = "00:00:00",
+                         .layer = style::layer::Hud,
+                         .order = 2,
+                         .font = fonts::Bold});
     counter.setActive(false);
     h.counter = &counter;
 
     // The pause button, 128x136 at (1772, 20).
-    GameObject& pauza = build::picture(world, "PauzaDugme", &ekran, px(1772 + 64, 20 + 68),
-                                       "art/ui/pause", layers::Hud);
+    GameObject& pauza = build::picture(world, {.name = "PauzaDugme",
+                                               .parent = &ekran,
+                                               .position = px(1772 + 64, 20 + 68),
+                                               .path = "art/ui/pause",
+                                               .layer = style::layer::Hud});
     ButtonLook::makeButton(pauza, 1.3f, 1.3f);
     return h;
 }
@@ -297,48 +338,69 @@ Panel buildPanel(World& world, GameObject& generator) {
     GameObject& panel = world.create("MatPanel", &generator);
     p.animator = &panel.addAnimator(panelController());
     panel.add<ScreenEdge>().vertical = -1;  // rises from the bottom edge
-    build::picture(world, "PanelPozadina", &panel, px(960, 760 + 160), "art/ui/panel",
-                   layers::Panel);
+    build::picture(world, {.name = "PanelPozadina",
+                           .parent = &panel,
+                           .position = px(960, 760 + 160),
+                           .path = "art/ui/panel",
+                           .layer = style::layer::Panel});
 
     auto equation = [&](const char* name, Vec3 at, Color color, int order) {
-        return build::label(world, {.name = name, .parent = &panel, .position = at, .size = 1.0f,
-                                    .color = color, .layer = layers::Panel, .order = order,
-                                    .font = fonts::Bold, .maxWidth = 9.2f})
+        return build::label(world, {.name = name,
+                                    .parent = &panel,
+                                    .position = at,
+                                    .size = 1.0f,
+                                    .color = color,
+                                    .layer = style::layer::Panel,
+                                    .order = order,
+                                    .font = fonts::Bold,
+                                    .maxWidth = 9.2f})
             .label();
     };
     Vec3 strip = px(960, 760 + 18 + 59);
     p.jed2 = equation("jed2", {strip.x + 0.04f, strip.y - 0.05f, 0},
-                      build::withAlpha(build::kInk, 40), 1);
-    p.jednacina = equation("Jednacina", strip, build::kInk, 2);
+                      style::withAlpha(style::Ink, 40), 1);
+    p.jednacina = equation("Jednacina", strip, style::Ink, 2);
 
     for (int i = 0; i < 3; ++i) {
         // 400x160 faces at panel x = 280, 760, 1240, y = 148; the files add a glow margin.
         Vec3 at = px(280 + 200 + 480 * static_cast<float>(i), 760 + 148 + 80);
-        GameObject& b =
-            build::picture(world, names::AnswerButtons[i], &panel, at, "art/ui/answer-button", layers::Panel);
-        b.sprite()->order = 1;
+        GameObject& b = build::picture(world, {.name = names::AnswerButtons[i],
+                                               .parent = &panel,
+                                               .position = at,
+                                               .path = "art/ui/answer-button",
+                                               .layer = style::layer::Panel,
+                                               .order = 1});
         b.sprite()->frames = {world.resources().acquire("art/ui/answer-button"),
                               world.resources().acquire("art/ui/answer-button-right")};
         ButtonLook::makeButton(b, 400 / build::kPixelsPerUnit, 160 / build::kPixelsPerUnit);
         b.animation()->add(tacanOdgovor());
         // A soft red rim marks the button a wrong answer was pressed on, behind its face.
-        build::shape(world, {.name = "Pogresno", .parent = &b, .position = {0, -0.03f, 0},
-                             .size = {400 / build::kPixelsPerUnit + 0.3f, 160 / build::kPixelsPerUnit + 0.3f},
-                             .color = {232, 86, 74, 255}, .layer = layers::Panel, .order = 0,
+        build::shape(world, {.name = "Pogresno",
+                             .parent = &b,
+                             .position = {0, -0.03f, 0},
+                             .size = {400 / build::kPixelsPerUnit + 0.3f,
+                                      160 / build::kPixelsPerUnit + 0.3f},
+                             .color = {232, 86, 74, 255},
+                             .layer = style::layer::Panel,
+                             .order = 0,
                              .cornerRadius = 0.42f})
             .setActive(false);
         Label& l = b.addLabel();
         l.font = fonts::Bold;
         l.size = 1.0f;
-        l.color = build::kInk;
+        l.color = style::Ink;
         l.maxWidth = 3.5f;
-        l.layer = layers::Panel;
+        l.layer = style::layer::Panel;
         l.order = 3;
-        GameObject& senka = build::label(
-            world, {.name = "rez" + std::to_string(11 * (i + 1)), .parent = &b,
-                    .position = {0.04f, -0.05f, 0}, .size = 1.0f,
-                    .color = build::withAlpha(build::kInk, 40), .layer = layers::Panel,
-                    .order = 2, .font = fonts::Bold, .maxWidth = 3.5f});
+        GameObject& senka = build::label(world, {.name = "rez" + std::to_string(11 * (i + 1)),
+                                                 .parent = &b,
+                                                 .position = {0.04f, -0.05f, 0},
+                                                 .size = 1.0f,
+                                                 .color = style::withAlpha(style::Ink, 40),
+                                                 .layer = style::layer::Panel,
+                                                 .order = 2,
+                                                 .font = fonts::Bold,
+                                                 .maxWidth = 3.5f});
         p.dugmeta.push_back(&b);
         p.rez.push_back(b.label());
         p.rezSenka.push_back(senka.label());
@@ -364,19 +426,25 @@ void buildBattleScene(World& world) {
     constexpr float kMargin = 1.035f;
     s.size = {16.0f / 9.0f * 10.0f * kMargin, 10.0f * kMargin};
     slika.localPosition = {0, -kGround * (kMargin - 1.0f), 0};
-    s.layer = layers::Background;
+    s.layer = style::layer::Background;
     slika.add<LayerPozadina>();
     slika.add<ScreenBleed>().anchor = {0, kGround};
 
-    GameObject& decko = figures::hero(world, "Decko", &kamera, true, layers::Figures);
-    GameObject& devojka = figures::hero(world, "Devojka", &kamera, false, layers::Figures);
+    GameObject& decko = figures::hero(
+        world, {.name = "Decko", .parent = &kamera, .layer = style::layer::Figures}, true);
+    GameObject& devojka = figures::hero(
+        world, {.name = "Devojka", .parent = &kamera, .layer = style::layer::Figures}, false);
     for (GameObject* junak : {&decko, &devojka}) junak->add<LayerHeroes>();
     for (GameObject* junak : {&decko, &devojka})
         junak->localPosition = {px(280, 0).x, kGround + figures::feetToCentre(world, "art/heroes/boy"), 0};
     devojka.localPosition.y = kGround + figures::feetToCentre(world, "art/heroes/girl");
     // The shot leaves the blaster's muzzle.
-    GameObject& metak = build::picture(world, "Metak", &kamera, {-5.45f, kGround + 1.05f, 0},
-                                       "art/fx/bullet", layers::Bullet, 0.55f);
+    GameObject& metak = build::picture(world, {.name = "Metak",
+                                               .parent = &kamera,
+                                               .position = {-5.45f, kGround + 1.05f, 0},
+                                               .path = "art/fx/bullet",
+                                               .layer = style::layer::Bullet,
+                                               .scale = 0.55f});
     metak.setActive(false);
 
     GameObject& talas = world.create("EnemiesKontroler", &kamera);
@@ -400,12 +468,18 @@ void buildBattleScene(World& world) {
     // The vignette darkens the battle behind every dialog and keeps taps off what is under it;
     // big enough for the tallest screen (a phone held upright shows 29 units of height).
     constexpr Vec2 kVeil{60, 60};
-    GameObject& vinjeta =
-        build::shape(world, "Zatamni", nullptr, {0, 0, -2}, kVeil, build::withAlpha(build::kInk, 90),
-                     Sprite::Shape::Rectangle, layers::Vignette);
+    GameObject& vinjeta = build::shape(world, {.name = "Zatamni",
+                                               .parent = nullptr,
+                                               .position = {0, 0, -2},
+                                               .size = kVeil,
+                                               .color = style::withAlpha(style::Ink, 90),
+                                               .kind = Sprite::Shape::Rectangle,
+                                               .layer = style::layer::Vignette});
     vinjeta.addTouchTarget(kVeil);
-    GameObject& rub = build::picture(world, {.name = "Rub", .parent = &vinjeta,
-                                             .path = "art/fx/vignette", .layer = layers::Vignette,
+    GameObject& rub = build::picture(world, {.name = "Rub",
+                                             .parent = &vinjeta,
+                                             .path = "art/fx/vignette",
+                                             .layer = style::layer::Vignette,
                                              .order = 1});
     rub.sprite()->size = {19.6f, 11.0f};
     rub.add<ScreenBleed>().stretch = true;

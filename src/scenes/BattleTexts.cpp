@@ -6,6 +6,7 @@
 #include "engine/Log.hpp"
 #include "foundation/Session.hpp"
 #include "localization/EngleskiInterfejs.hpp"
+#include "localization/JezikTabela.hpp"
 #include "localization/Vezivanje.hpp"
 #include "localization/XMLContinue.hpp"
 #include "localization/XMLDrugaScena.hpp"
@@ -16,52 +17,8 @@ namespace zb::scenes {
 namespace {
 
 using language::Extra;
-using language::Place;
 using language::wire;
 
-// Where each of the binder's slots is shown, in slot order.
-const Place kSlots[XMLDrugaScena::kSlotovi] = {
-    {"WatchEkran", {"BackDugme"}},
-    {"PauzaEkran", {"MojDialog", "MusicDugme", "Natpis"}},
-    {"WatchEkran", {"Naslov"}},
-    {"SezdesetiEkran", {"Poruka"}},
-    {"PauzaEkran", {"RestartDialog", "NoRestartDugme"}},
-    {"NoOffersEkran", {"Naslov"}},
-    {"PauzaEkran", {"MojDialog", "Naslov"}},
-    {"PosleReklamaEkran", {"OkThanksDugme"}},
-    {"NoOffersEkran", {"OkOffersDugme"}},
-    {"LevelFailedEkran", {"FailedMenuDugme", "Natpis"}},
-    {"LevelClearedEkran", {"ClearedRestartDugme", "Natpis"}},
-    {"SezdesetiEkran", {"ClearedRestartDugme"}},
-    {"ContinueEkran", {"ContinueDugme"}},
-    {"LevelClearedEkran", {"ClearedNextDugme", "Natpis"}},
-    {"PauzaEkran", {"QuitDialog", "Naslov"}},
-    {"NoInternetEkran", {"Naslov"}},
-    {"PauzaEkran", {"QuitDialog", "YesQuitDugme"}},
-    {"WatchEkran", {"WatchDugme"}},
-    {"PauzaEkran", {"MojDialog", "RestartDugme", "Natpis"}},
-    {"LevelFailedEkran", {"FailedRestartDugme", "Natpis"}},
-    {"ContinueEkran", {"RestartDugme"}},
-    {"LevelClearedEkran", {"Naslov"}},
-    {"PauzaEkran", {"MojDialog", "ResumeDugme", "Natpis"}},
-    {"PauzaEkran", {"MojDialog", "MenuDugme", "Natpis"}},
-    {"WatchEkran", {"Poruka"}},
-    {"ContinueEkran", {"EndGameDugme"}},
-    {"OpisEkran", {"ChooseDugme"}},
-    {"PauzaEkran", {"RestartDialog", "Naslov"}},
-    {"NoInternetEkran", {"OkInternetDugme"}},
-    {"PauzaEkran", {"RestartDialog", "YesRestartDugme"}},
-    {"OpisEkran", {"Naslov"}},
-    {"ContinueEkran", {"Poruka"}},
-    {"PosleReklamaEkran", {"Naslov"}},
-    {"SezdesetiEkran", {"Naslov"}},
-    {"PauzaEkran", {"MojDialog", "SoundDugme", "Natpis"}},
-    {"LevelClearedEkran", {"ClearedMenuDugme", "Natpis"}},
-    {"PauzaEkran", {"QuitDialog", "NoQuitDugme"}},
-    {"SezdesetiEkran", {"ClearedMenuDugme"}},
-    {"LevelFailedEkran", {"Naslov"}},
-    {"LevelFailedEkran", {"Poruka"}},
-};
 
 // Dialog lines of the file that no slot shows.
 const Extra kExtras[] = {
@@ -79,18 +36,18 @@ void buildBattleTexts(World& world, GameObject& nivoBroj) {
     // The dialogs' "OK" is not filled by the binder: its scene text is the language's own.
     {
         const std::string& jezik = Session::current().jezik;
-        const std::string ok = jezik == "Engleski"
+        const std::string ok = JezikTabela::engleski(jezik)
                                    ? engleski(XMLDrugaScena::kOk)
                                    : vezivanje::ucitajInterfejs(world.resources(), world.log(),
                                                                 jezik)[XMLDrugaScena::kOk];
-        for (const Place& p : {kSlots[7], kSlots[8]})
-            if (GameObject* b = language::find(world, p); b && b->label()) b->label()->text = ok;
+        for (const Extra& row : XMLDrugaScena::kRedovi)
+            if (GameObject* b = row.position == XMLDrugaScena::kZadrzi ? language::find(world, row.place)
+                                                                        : nullptr;
+                b && b->label())
+                b->label()->text = ok;
     }
     language::LabelSets sets;
-    language::addSlots(world, sets, kSlots, "battle", [](int s) {
-        int p = XMLDrugaScena::kMapa[static_cast<size_t>(s)];
-        return p == XMLDrugaScena::kZadrzi ? language::kSceneText : p;
-    });
+    language::addSlots(world, sets, XMLDrugaScena::kRedovi, "battle");
     language::addExtras(world, sets, kExtras, "battle");
     if (Label* caption = nivoBroj.label()) caption->fit = {2.4f, 0.7f};
     // The boss's name and description keep between the ribbon and the button in every language.
@@ -111,8 +68,9 @@ void buildBattleTexts(World& world, GameObject& nivoBroj) {
     // The continue offer binds its title when it is first shown.
     if (GameObject* ponuda = language::root(world, "ContinueEkran")) {
         language::LabelSets naslov;
+        naslov.prefix = "ContinueTekst";
         if (GameObject* owner = ponuda->child("Naslov"))
-            language::addSlot(world, naslov, *owner, XMLContinue::kPozicija, "ContinueTekst");
+            language::addSlot(world, naslov, *owner, XMLContinue::kPozicija);
         wire(ponuda->add<XMLContinue>(), naslov);
     }
 }

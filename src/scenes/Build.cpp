@@ -109,9 +109,7 @@ GameObject& label(World& world, const LabelDef& def) {
 
 GameObject& button(World& world, const ButtonDef& def) {
     // The pictures are 400x140 faces in a 412x152 box; Ink reads on all three faces.
-    const char* art = "art/ui/button-blue";
-    if (def.face.g > def.face.r && def.face.g > def.face.b) art = "art/ui/button-green";
-    else if (def.face.r > def.face.b) art = "art/ui/button-orange";
+    const char* art = style::buttonArt(def.face);
     GameObject& b = picture(
         world, {.name = def.name, .parent = def.parent, .position = def.position, .path = art,
                 .layer = def.layer, .order = def.order});
@@ -121,36 +119,11 @@ GameObject& button(World& world, const ButtonDef& def) {
     l.text = def.text;
     l.font = def.font;
     l.size = std::min(def.size.y * 0.42f, 0.6f);
-    l.color = kInk;
+    l.color = style::Ink;
     l.maxWidth = def.size.x * 0.9f;
     l.layer = def.layer;
     l.order = def.order + 1;
     return b;
-}
-
-GameObject& picture(World& world, const std::string& name, GameObject* parent, Vec3 position,
-                    const std::string& path, int layer, float scale) {
-    return picture(world, {.name = name, .parent = parent, .position = position, .path = path,
-                           .layer = layer, .scale = scale});
-}
-
-GameObject& shape(World& world, const std::string& name, GameObject* parent, Vec3 position,
-                  Vec2 size, Color color, Sprite::Shape kind, int layer, float cornerRadius) {
-    return shape(world, {.name = name, .parent = parent, .position = position, .size = size,
-                         .color = color, .kind = kind, .layer = layer,
-                         .cornerRadius = cornerRadius});
-}
-
-GameObject& label(World& world, const std::string& name, GameObject* parent, Vec3 position,
-                  const std::string& text, float size, Color color, int layer) {
-    return label(world, {.name = name, .parent = parent, .position = position, .text = text,
-                         .size = size, .color = color, .layer = layer});
-}
-
-GameObject& button(World& world, const std::string& name, GameObject* parent, Vec3 position,
-                   Vec2 size, const std::string& text, Color face, int layer) {
-    return button(world, {.name = name, .parent = parent, .position = position, .size = size,
-                          .text = text, .face = face, .layer = layer});
 }
 
 std::shared_ptr<const AnimatorController> risingPanel(const char* flag, float down, float rise,

@@ -6,8 +6,13 @@
 namespace zb::scenes {
 
 void buildIntermediateScene(World& world) {
-    build::shape(world, "Nebo", nullptr, {0, 0, 20}, {40, 24}, {205, 232, 250, 255},
-                 Sprite::Shape::Rectangle, -100);
+    build::shape(world, {.name = "Nebo",
+                         .parent = nullptr,
+                         .position = {0, 0, 20},
+                         .size = {40, 24},
+                         .color = {205, 232, 250, 255},
+                         .kind = Sprite::Shape::Rectangle,
+                         .layer = -100});
     world.create("UcitajSta").add<UcitajSta>();
 }
 

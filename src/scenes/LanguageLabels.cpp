@@ -111,8 +111,7 @@ Vec2 fitBox(const GameObject& owner) {
     return {};
 }
 
-void addSlot(World& world, LabelSets& sets, GameObject& owner, int position,
-             const std::string& prefix) {
+void addSlot(World& world, LabelSets& sets, GameObject& owner, int position) {
     if (!owner.label()) return;
     Vec2 box = fitBox(owner);
     GameObject& front = frontOf(world, owner);
@@ -120,7 +119,7 @@ void addSlot(World& world, LabelSets& sets, GameObject& owner, int position,
     if (position != kSceneText) l.text = englishText(position);
     l.fit = box;
     l.order += 1;
-    const std::string name = prefix + std::to_string(sets.tekstovi.size());
+    const std::string name = sets.prefix + std::to_string(sets.tekstovi.size());
     GameObject& behind = copy(world, front, front.name() + "iza", true);
     GameObject& filled = copy(world, front, name, false);
     GameObject& filledBehind = copy(world, front, name + "iza", true);
@@ -141,15 +140,16 @@ void addSlot(World& world, LabelSets& sets, GameObject& owner, int position,
     sets.tekstovi2.push_back(&filledBehind);
 }
 
-void addCopy(World& world, LabelSets& sets, GameObject& owner, int english, int position) {
+void addCopy(World& world, LabelSets& sets, GameObject& owner, const Extra& row) {
     LabelSets own;
-    addSlot(world, own, owner, english, "Kopija" + std::to_string(sets.kopije.size()) + "_");
+    own.prefix = "Kopija" + std::to_string(sets.kopije.size()) + "_";
+    addSlot(world, own, owner, row.englishPosition());
     if (own.tekstovi.empty()) return;
     sets.engleski.push_back(own.engleski[0]);
     sets.engleski2.push_back(own.engleski2[0]);
     sets.kopije.push_back(own.tekstovi[0]);
     sets.kopije2.push_back(own.tekstovi2[0]);
-    sets.kopijePozicija.push_back(position);
+    sets.kopijePozicija.push_back(row.position);
 }
 
 GameObject* below(GameObject* root, std::initializer_list<const char*> path) {
@@ -185,16 +185,15 @@ GameObject* find(World& world, const Place& place) {
     return below(root(world, place.screen), place.path);
 }
 
-void addSlots(World& world, LabelSets& sets, std::span<const Place> slots, const char* what,
-              const std::function<int(int)>& position) {
-    for (size_t s = 0; s < slots.size(); ++s) {
-        GameObject* owner = find(world, slots[s]);
+void addSlots(World& world, LabelSets& sets, std::span<const Extra> rows, const char* what) {
+    for (size_t s = 0; s < rows.size(); ++s) {
+        GameObject* owner = find(world, rows[s].place);
         if (!owner) {
             world.log().error(std::string(what) + " text slot " + std::to_string(s) +
                               " has no label in the scene");
             continue;
         }
-        addSlot(world, sets, *owner, position(static_cast<int>(s)));
+        addSlot(world, sets, *owner, rows[s].englishPosition());
     }
 }
 
@@ -206,7 +205,7 @@ void addExtras(World& world, LabelSets& sets, std::span<const Extra> extras, con
                               " has no label in the scene");
             continue;
         }
-        addCopy(world, sets, *owner, e.position, e.position);
+        addCopy(world, sets, *owner, e);
     }
 }
 

@@ -18,13 +18,13 @@ namespace zb::scenes {
 
 namespace {
 
-using build::kInk;
-using build::Palette;
+using style::ButtonFace;
+using style::Ink;
 
 constexpr float kSvet = 1106.0f / build::kPixelsPerUnit;  // one world's stretch of the map
 constexpr int kSvetova = 6;
 constexpr int kNivoaPoSvetu = 10;
-constexpr Color kDim = build::withAlpha(kInk, 110);
+constexpr Color kDim = style::withAlpha(style::Ink, 110);
 constexpr float kStarScale = 0.36f;
 // Back to front; all below the screen's own buttons.
 constexpr int kLandLayer = -40, kGlowLayer = -36, kPedestalLayer = -34, kLevelLayer = -32,
@@ -210,7 +210,7 @@ GameObject& buildMapScreen(World& world, const MenuParts& parts) {
         auto& bleed = svet.add<ScreenBleed>();
         // Taller screens see more sky and ground; the path stays where the levels stand. Grown
         // about the map's start, the worlds still meet edge to edge, so their blended joins show.
-        bleed.anchor = {0, 5.0f - 756.0f / build::kPixelsPerUnit};
+        bleed.anchor = {0, style::kWalkLine};
         bleed.horizontal = false;
     }
     // Clouds drift over the border between two worlds.
@@ -239,7 +239,7 @@ GameObject& buildMapScreen(World& world, const MenuParts& parts) {
                          .size = 0.7f,
                          .layer = 8,
                          .font = fonts::Bold,
-                         .outlineColor = Palette::white,
+                         .outlineColor = style::White,
                          .outlineWidth = 0.08f})
         .add<ScreenEdge>()
         .vertical = 1;
@@ -254,10 +254,10 @@ GameObject& buildMapScreen(World& world, const MenuParts& parts) {
         build::shape(world, {.name = "TezinaPozadina",
                              .parent = &naziv,
                              .size = {kTezinaSirina, 1.0f},
-                             .color = Palette::cream,
+                             .color = style::Cream,
                              .layer = 8,
                              .cornerRadius = 0.5f,
-                             .outlineColor = kInk,
+                             .outlineColor = style::Ink,
                              .outlineWidth = 0.05f});
         const float levo = -kTezinaSirina / 2 + 0.42f;
         for (int i = 0; i <= t; ++i)
@@ -287,7 +287,7 @@ GameObject& buildMapScreen(World& world, const MenuParts& parts) {
                           .position = {-6.9f, -4.15f, 0},
                           .size = {2.8f, 1.25f},
                           .text = engleski(texts::NazadMapa),
-                          .face = Palette::orange,
+                          .face = ButtonFace::Orange,
                           .font = fonts::Bold})
         .add<ScreenEdge>()
         .vertical = -1;

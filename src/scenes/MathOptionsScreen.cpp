@@ -14,8 +14,8 @@ namespace zb::scenes {
 
 namespace {
 
-using build::kInk;
-using build::Palette;
+using style::ButtonFace;
+using style::Ink;
 using Shape = Sprite::Shape;
 
 constexpr Color kCard{255, 246, 224, 235};
@@ -84,7 +84,7 @@ GameObject& buildSwitch(World& world, GameObject& row, const char* name, Vec3 at
     build::shape(world, {.name = "Staza",
                          .parent = &holder,
                          .size = {2.1f, 0.86f},
-                         .color = kInk,
+                         .color = style::Ink,
                          .layer = kSwitchLayer,
                          .cornerRadius = 0.43f});
     IzgledPrekidaca& look = holder.add<IzgledPrekidaca>();
@@ -105,7 +105,7 @@ GameObject& buildSwitch(World& world, GameObject& row, const char* name, Vec3 at
                              .position = {x, -0.02f, 0},
                              .text = text,
                              .size = size,
-                             .color = x < 0 ? Palette::white : kInk,
+                             .color = x < 0 ? style::White : style::Ink,
                              .layer = kSwitchLayer,
                              .order = 2,
                              .font = fonts::Bold});
@@ -118,15 +118,26 @@ GameObject& buildSwitch(World& world, GameObject& row, const char* name, Vec3 at
                                         .kind = Shape::Ellipse,
                                         .layer = kSwitchLayer,
                                         .order = 3,
-                                        .outlineColor = kInk,
+                                        .outlineColor = style::Ink,
                                         .outlineWidth = 0.05f});
     return *look.klizac;
 }
 
+// An option of a row: its name, place, width and label.
+struct OptionDef {
+    std::string name;
+    Vec3 at;
+    float width;
+    const char* label;
+};
+
 // One option: a light face with a round mark in its top left corner and the label. Returns the
 // chosen look (a sun-yellow frame and a filled dot), inactive until chosen.
-GameObject& buildOption(World& world, GameObject& row, const std::string& name, Vec3 at,
-                        float width, const char* label) {
+GameObject& buildOption(World& world, GameObject& row, const OptionDef& def) {
+    const std::string& name = def.name;
+    Vec3 at = def.at;
+    float width = def.width;
+    const char* label = def.label;
     const float h = kOptionHeight;
     GameObject& b = build::shape(world, {.name = name,
                                          .parent = &row,
@@ -134,7 +145,7 @@ GameObject& buildOption(World& world, GameObject& row, const std::string& name, 
                                          .size = {width, h},
                                          .color = kOptionFace,
                                          .layer = kOptionLayer,
-                                         .outlineColor = kInk,
+                                         .outlineColor = style::Ink,
                                          .outlineWidth = 0.04f});
     ButtonLook::makeButton(b, width, h);
     const Vec3 dot{-width / 2 + 0.24f, h / 2 - 0.24f, 0};
@@ -145,7 +156,7 @@ GameObject& buildOption(World& world, GameObject& row, const std::string& name, 
                          .kind = Shape::Ellipse,
                          .layer = kOptionLayer,
                          .order = 1,
-                         .outlineColor = kInk,
+                         .outlineColor = style::Ink,
                          .outlineWidth = 0.04f});
     build::label(world, {.name = "OpcijaTekst",
                          .parent = &b,
@@ -164,7 +175,7 @@ GameObject& buildOption(World& world, GameObject& row, const std::string& name, 
                          .layer = kOptionLayer,
                          .order = -1,
                          .cornerRadius = 0.38f,
-                         .outlineColor = kInk,
+                         .outlineColor = style::Ink,
                          .outlineWidth = 0.03f});
     build::shape(world, {.name = "Tacka",
                          .parent = &mark,
@@ -193,7 +204,7 @@ GameObject& buildMathOptionsScreen(World& world, const MenuParts& parts) {
                          .size = 0.78f,
                          .layer = 5,
                          .font = fonts::Bold,
-                         .outlineColor = Palette::white,
+                         .outlineColor = style::White,
                          .outlineWidth = 0.08f});
 
     GameObject* knobs[4] = {};
@@ -214,7 +225,7 @@ GameObject& buildMathOptionsScreen(World& world, const MenuParts& parts) {
                                                  .color = kBadges[r],
                                                  .kind = Shape::Ellipse,
                                                  .layer = kRowLayer + 1,
-                                                 .outlineColor = kInk,
+                                                 .outlineColor = style::Ink,
                                                  .outlineWidth = 0.05f});
         build::label(world, {.name = "ZnakTekst",
                              .parent = &badge,
@@ -238,8 +249,9 @@ GameObject& buildMathOptionsScreen(World& world, const MenuParts& parts) {
             static_cast<float>(row.broj);
         for (int n = 0; n < row.broj; ++n) {
             float x = kOptionsLeft + width / 2 + (width + kOptionGap) * static_cast<float>(n);
-            GameObject* mark = &buildOption(world, red, row.dugme + std::to_string(n), {x, 0, 0},
-                                            width, engleski(row.opcije[n]).c_str());
+            GameObject* mark = &buildOption(
+                world, red,
+                {row.dugme + std::to_string(n), {x, 0, 0}, width, engleski(row.opcije[n]).c_str()});
             switch (r) {
                 case 0:
                     meni.SabiranjeRadioB[static_cast<size_t>(n)] = mark;
@@ -278,7 +290,7 @@ GameObject& buildMathOptionsScreen(World& world, const MenuParts& parts) {
                          .color = kCard,
                          .layer = kSwitchLayer,
                          .cornerRadius = 0.5f,
-                         .outlineColor = kInk,
+                         .outlineColor = style::Ink,
                          .outlineWidth = 0.05f});
     build::label(world, {.name = "PorukaTekst",
                          .parent = &poruka,
@@ -295,7 +307,7 @@ GameObject& buildMathOptionsScreen(World& world, const MenuParts& parts) {
                           .position = {-6.6f, -4.1f, 0},
                           .size = {3.0f, 1.3f},
                           .text = engleski(texts::Nazad),
-                          .face = Palette::orange,
+                          .face = ButtonFace::Orange,
                           .font = fonts::Bold})
         .add<ScreenEdge>()
         .vertical = -1;
@@ -304,7 +316,7 @@ GameObject& buildMathOptionsScreen(World& world, const MenuParts& parts) {
                           .position = {6.6f, -4.1f, 0},
                           .size = {3.0f, 1.3f},
                           .text = engleski(texts::Dalje),
-                          .face = Palette::green,
+                          .face = ButtonFace::Green,
                           .font = fonts::Bold})
         .add<ScreenEdge>()
         .vertical = -1;

@@ -20,60 +20,7 @@ namespace {
 
 using language::below;
 using language::Extra;
-using language::find;
-using language::Place;
 
-// Where each of the binder's slots is shown, in slot order.
-const Place kSlots[XMLParser::kSlotovi] = {
-    {"GlavniMeni", {"PlayDugme", "Natpis"}},
-    {"EducatorsEkran", {"Naslov"}},
-    {"GlavniMeni", {"SettingsDugme", "Natpis"}},
-    {"GlavniMeni", {"EducatorsDugme", "Natpis"}},
-    {"MatematikaEkran", {"MatNextDugme"}},
-    {"GlavniMeni", {"HeroesDugme", "Natpis"}},
-    {"QuitEkran", {"QuitKartica", "Naslov"}},
-    {"SettingsEkran", {"TezinaTekst"}},
-    {"SettingsEkran", {"1EasyDugme", "Natpis"}},
-    {"SettingsEkran", {"2NormalDugme", "Natpis"}},
-    {"SettingsEkran", {"3HardDugme", "Natpis"}},
-    {"SettingsEkran", {"JezikTekst"}},
-    {"SettingsEkran", {"PrivacyDugme"}},
-    {"EducatorsEkran", {"ResetDugme", "Natpis"}},
-    {"MatematikaEkran", {"RedSab", "ImeTekst"}},
-    {"MatematikaEkran", {"RedOdu", "ImeTekst"}},
-    {"MatematikaEkran", {"RedMno", "ImeTekst"}},
-    {"MatematikaEkran", {"RedDelj", "ImeTekst"}},
-    {"SettingsEkran", {"Naslov"}},
-    {"HeroesEkran", {"Naslov"}},
-    {"MatematikaEkran", {"RedSab", "SabiranjeOpseg4", "OpcijaTekst"}},
-    {"MatematikaEkran", {"RedOdu", "OduzimanjeOpseg4", "OpcijaTekst"}},
-    {"EducatorsEkran", {"LevaPolovina", "Naslovi", "TacnoTekst"}},
-    {"QuitEkran", {"QuitKartica", "YesQuitDugme", "Natpis"}},
-    {"QuitEkran", {"QuitKartica", "NoQuitDugme", "Natpis"}},
-    {"EducatorsEkran", {"LevaPolovina", "Naslovi", "NetacnoTekst"}},
-    {"EducatorsEkran", {"ResetDialog", "YesResetDugme"}},
-    {"EducatorsEkran", {"ResetDialog", "NoResetDugme"}},
-    {"SettingsEkran", {"MusicDugme", "Natpis"}},
-    {"MapaEkran", {"BackDugme"}},
-    {"HeroesEkran", {"OpisPanel", "ChooseDugme"}},
-    {"SettingsEkran", {"SoundsDugme", "Natpis"}},
-    {"EducatorsEkran", {"ResetDialog", "ResetPitanje"}},
-    {"SettingsEkran", {"BackDugme", "Natpis"}},
-    {"EducatorsEkran", {"BackDugme", "Natpis"}},
-    {"EducatorsEkran", {"DesnaPolovina", "Naslovi#1", "OperacijaTekst"}},
-    {"EducatorsEkran", {"LevaPolovina", "Naslovi#1", "OperacijaTekst"}},
-    {"EducatorsEkran", {"DesnaPolovina", "Naslovi", "OperacijaTekst"}},
-    {"EducatorsEkran", {"LevaPolovina", "Naslovi", "OperacijaTekst"}},
-    {"HeroesEkran", {"BackDugme", "Natpis"}},
-    {"MatematikaEkran", {"BackDugme"}},
-    {"EducatorsEkran", {"LevaPolovina", "Kategorija4", "Opis4"}},
-};
-
-// Places that show a slot's text a second time.
-struct Copy {
-    Place place;
-    int slot;
-};
 // Texts of the file that no slot shows.
 const Extra kExtras[] = {
     {{"MatematikaEkran", {"NaslovTekst"}}, texts::MatematikaNaslov},
@@ -121,12 +68,13 @@ const Extra kExtras[] = {
     {{"SettingsEkran", {"NapomenaOtvorena", "NapomenaTekst"}}, SettingsMeni::kOtvorenaPozicija},
     {{"SettingsEkran", {"NapomenaNeotvorena", "NapomenaTekst"}}, SettingsMeni::kNeotvorenaPozicija},
 };
-const Copy kCopies[] = {
-    {{"EducatorsEkran", {"DesnaPolovina", "Naslovi", "TacnoTekst"}}, 22},
-    {{"EducatorsEkran", {"DesnaPolovina", "Naslovi", "NetacnoTekst"}}, 25},
-    {{"EducatorsEkran", {"DesnaPolovina", "Kategorija9", "Opis9"}}, 41},
-    {{"HeroesEkran", {"OpisPanel", "BackDialogDugme"}}, 39},
-    {{"EducatorsEkran", {"ResetDialog", "Naslov"}}, 13},
+// Places that show a slot's text a second time; their English layers keep the scene's text.
+const Extra kCopies[] = {
+    {{"EducatorsEkran", {"DesnaPolovina", "Naslovi", "TacnoTekst"}}, 45, language::kSceneText},
+    {{"EducatorsEkran", {"DesnaPolovina", "Naslovi", "NetacnoTekst"}}, 49, language::kSceneText},
+    {{"EducatorsEkran", {"DesnaPolovina", "Kategorija9", "Opis9"}}, 72, language::kSceneText},
+    {{"HeroesEkran", {"OpisPanel", "BackDialogDugme"}}, 67, language::kSceneText},
+    {{"EducatorsEkran", {"ResetDialog", "Naslov"}}, 13, language::kSceneText},
 };
 
 
@@ -134,14 +82,8 @@ const Copy kCopies[] = {
 
 void buildMenuLanguage(World& world, GameObject& binder) {
     language::LabelSets sets;
-    language::addSlots(world, sets, kSlots, "menu", [](int s) {
-        // The decimal categories' captions carry their operation's sign in English.
-        return s == 41 ? language::kSceneText : XMLParser::kMapa[static_cast<size_t>(s)];
-    });
-    for (const Copy& c : kCopies)
-        if (GameObject* owner = find(world, c.place))
-            language::addCopy(world, sets, *owner, language::kSceneText,
-                              XMLParser::kMapa[static_cast<size_t>(c.slot)]);
+    language::addSlots(world, sets, XMLParser::kRedovi, "menu");
+    language::addExtras(world, sets, kCopies, "menu");
     language::addExtras(world, sets, kExtras, "menu");
 
     // The educators' column heads stand side by side: each keeps to its column.

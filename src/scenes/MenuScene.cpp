@@ -7,8 +7,8 @@
 #include "menus/NapomenaCuvanje.hpp"
 #include "menus/QuitSkripta.hpp"
 #include "menus/SkriptaPrviEkran.hpp"
+#include "scenes/Look.hpp"
 #include "scenes/MenuLanguage.hpp"
-#include "scenes/MenuLook.hpp"
 #include "scenes/MenuScreens.hpp"
 #include "scenes/MenuTexts.hpp"
 #include "scenes/Oblaci.hpp"
@@ -17,36 +17,66 @@ namespace zb::scenes {
 
 namespace {
 
-using build::Palette;
+using style::ButtonFace;
 
 // The main menu: one big button to play and three for the grown-up parts, each with a picture.
 GameObject& buildMainMenu(World& world, const MenuParts& parts) {
     GameObject& screen = world.create("GlavniMeni");
-    look::figures(world, &screen, -7.5f, -5.0f, 7.0f);  // the girl clear of the boy's water gun
+    look::figures(world, &screen, {-7.5f, -5.0f, 7.0f});  // the girl clear of the boy's water gun
     look::title(world, &screen, {0, 3.15f, 0}, 2.1f);
-    look::iconButton(world, "PlayDugme", &screen, {0, 0.35f, 0}, {6.6f, 2.4f}, "Play",
-                     Palette::green, "ui/play", 1.0f);
+    look::iconButton(world, {.name = "PlayDugme",
+                             .parent = &screen,
+                             .position = {0, 0.35f, 0},
+                             .size = {6.6f, 2.4f},
+                             .text = engleski(texts::Igraj),
+                             .face = ButtonFace::Green,
+                             .icon = "art/ui/play",
+                             .textSize = 1.0f});
     const Vec2 small{4.5f, 1.55f};
-    look::iconButton(world, "SettingsDugme", &screen, {-4.9f, -3.55f, 0}, small, "Settings",
-                     Palette::blue, "ui/settings", 0.56f);
-    look::iconButton(world, "EducatorsDugme", &screen, {0, -3.55f, 0}, small, "Grown-ups",
-                     Palette::orange, "ui/educators", 0.56f);
-    GameObject& heroes =
-        look::iconButton(world, "HeroesDugme", &screen, {4.9f, -3.55f, 0}, small, "Heroes",
-                         Palette::blue, "ui/progress-marker-girl", 0.56f);
+    look::iconButton(world, {.name = "SettingsDugme",
+                             .parent = &screen,
+                             .position = {-4.9f, -3.55f, 0},
+                             .size = small,
+                             .text = engleski(texts::Podesavanja),
+                             .face = ButtonFace::Blue,
+                             .icon = "art/ui/settings",
+                             .textSize = 0.56f});
+    look::iconButton(world, {.name = "EducatorsDugme",
+                             .parent = &screen,
+                             .position = {0, -3.55f, 0},
+                             .size = small,
+                             .text = "Grown-ups",
+                             .face = ButtonFace::Orange,
+                             .icon = "art/ui/educators",
+                             .textSize = 0.56f});
+    GameObject& heroes = look::iconButton(world, {.name = "HeroesDugme",
+                                                  .parent = &screen,
+                                                  .position = {4.9f, -3.55f, 0},
+                                                  .size = small,
+                                                  .text = engleski(texts::Junaci),
+                                                  .face = ButtonFace::Blue,
+                                                  .icon = "art/ui/progress-marker-girl",
+                                                  .textSize = 0.56f});
     // The two heroes' faces are its picture: the boy peeks from behind the girl.
     GameObject& girl = *heroes.child("Ikona");
     girl.localPosition.x += 0.2f;
-    GameObject& boy =
-        build::picture(world, "Ikona2", &heroes, girl.localPosition + Vec3{-0.5f, 0, 0},
-                       "art/ui/progress-marker-boy", look::kScreen);
+    GameObject& boy = build::picture(world, {.name = "Ikona2",
+                                             .parent = &heroes,
+                                             .position = girl.localPosition + Vec3{-0.5f, 0, 0},
+                                             .path = "art/ui/progress-marker-boy",
+                                             .layer = style::layer::Screen});
     boy.sprite()->size = girl.sprite()->size;
     boy.sprite()->order = 4;
 
     // Shown by no screen yet: kept hidden.
     GameObject& ikonice = world.create("SveIkonice", &screen);
     for (auto [x, icon] : {std::pair{7.4f, "art/ui/music"}, std::pair{8.2f, "art/ui/sound"}})
-        build::picture(world, "Ikonica", &ikonice, {x, 4.3f, 0}, icon, look::kScreen, 0.6f);
+        build::picture(world, {.name = "Ikonica",
+                               .parent = &ikonice,
+                               .position = {x, 4.3f, 0},
+                               .path = icon,
+                               .layer = style::layer::Screen,
+                               .scale = 0.6f});
 
     auto& skripta = screen.add<SkriptaPrviEkran>();
     skripta.KontrolaMenijaGame = &parts.kontrola;
@@ -57,13 +87,33 @@ GameObject& buildMainMenu(World& world, const MenuParts& parts) {
 
 GameObject& buildQuitDialog(World& world, const MenuParts& parts) {
     GameObject& screen = world.create("QuitEkran");
-    GameObject& board =
-        look::card(world, "QuitKartica", &screen, {0, -0.2f, -2}, {10.4f, 7.0f}, "Leave the game?");
-    look::text(world, "QuitTekst", &board, {0, 1.0f, 0}, engleski(texts::KrajPitanje), 0.56f, 9.0f);
-    look::iconButton(world, "NoQuitDugme", &board, {-2.35f, -1.35f, 0}, {4.2f, 1.6f}, "Play on",
-                     Palette::green, "ui/play");
-    look::iconButton(world, "YesQuitDugme", &board, {2.35f, -1.35f, 0}, {4.2f, 1.6f}, "Quit",
-                     Palette::orange, "ui/home");
+    GameObject& board = look::card(world, {.name = "QuitKartica",
+                                           .parent = &screen,
+                                           .position = {0, -0.2f, -2},
+                                           .size = {10.4f, 7.0f},
+                                           .title = "Leave the game?"});
+    build::label(world, {.name = "QuitTekst",
+                         .parent = &board,
+                         .position = {0, 1.0f, 0},
+                         .text = engleski(texts::KrajPitanje),
+                         .size = 0.56f,
+                         .layer = style::layer::Screen,
+                         .order = 2,
+                         .maxWidth = 9.0f});
+    look::iconButton(world, {.name = "NoQuitDugme",
+                             .parent = &board,
+                             .position = {-2.35f, -1.35f, 0},
+                             .size = {4.2f, 1.6f},
+                             .text = "Play on",
+                             .face = ButtonFace::Green,
+                             .icon = "art/ui/play"});
+    look::iconButton(world, {.name = "YesQuitDugme",
+                             .parent = &board,
+                             .position = {2.35f, -1.35f, 0},
+                             .size = {4.2f, 1.6f},
+                             .text = "Quit",
+                             .face = ButtonFace::Orange,
+                             .icon = "art/ui/home"});
     screen.add<QuitSkripta>().Kontroler = &parts.kontrola;
     screen.setActive(false);
     return screen;

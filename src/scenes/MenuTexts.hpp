@@ -6,6 +6,10 @@
 // English labels take them from the English file and the menu binder fills the other languages.
 namespace zb::texts {
 
+// The main menu's buttons.
+inline constexpr int Igraj = 0;
+inline constexpr int Podesavanja = 2;
+inline constexpr int Junaci = 5;
 inline constexpr int MatematikaNaslov = 18;
 inline constexpr int Operacije[4] = {14, 15, 16, 17};
 inline constexpr const char* Znaci[4] = {"+", "\xe2\x88\x92", "\xc3\x97", "\xc3\xb7"};

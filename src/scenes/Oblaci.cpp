@@ -8,8 +8,6 @@ namespace zb::scenes {
 
 namespace {
 
-constexpr int kCloudLayer = 1000;
-
 // The whole bank: it closes in its halves' own clips and opens by drifting apart and fading.
 std::shared_ptr<const AnimatorController> cloudController() {
     static const auto controller = [] {
@@ -69,8 +67,11 @@ GameObject& buildOblaci(World& world) {
     static const auto left = halfController(-10.5f);
     static const auto right = halfController(10.5f);
     const float x = (1920.0f - 1100.0f) / 2 / build::kPixelsPerUnit;
-    GameObject& lijevo = build::picture(world, "OblaciLevo", &oblaci, {-x - 0.05f, 0, 0},
-                                        "art/fx/clouds-left", kCloudLayer);
+    GameObject& lijevo = build::picture(world, {.name = "OblaciLevo",
+                                                .parent = &oblaci,
+                                                .position = {-x - 0.05f, 0, 0},
+                                                .path = "art/fx/clouds-left",
+                                                .layer = style::layer::Clouds});
     lijevo.sprite()->size.y += 0.2f;  // no sliver of the scene at the edges
     lijevo.sprite()->order = 1;
     lijevo.sprite()->prepareFirst = true;
@@ -80,8 +81,11 @@ GameObject& buildOblaci(World& world) {
     ScreenBleed& bleedLeft = lijevo.add<ScreenBleed>();
     bleedLeft.horizontal = false;
     bleedLeft.margin = 0;
-    GameObject& desno = build::picture(world, "OblaciDesno", &oblaci, {x + 0.05f, 0, 0},
-                                       "art/fx/clouds-right", kCloudLayer);
+    GameObject& desno = build::picture(world, {.name = "OblaciDesno",
+                                               .parent = &oblaci,
+                                               .position = {x + 0.05f, 0, 0},
+                                               .path = "art/fx/clouds-right",
+                                               .layer = style::layer::Clouds});
     desno.sprite()->size.y += 0.2f;
     desno.sprite()->order = 2;
     desno.sprite()->prepareFirst = true;

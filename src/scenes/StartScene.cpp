@@ -13,7 +13,7 @@
 #include "menus/FakeLoader.hpp"
 #include "menus/NeutralAgeScreen.hpp"
 #include "menus/UcitajPrvuScenu.hpp"
-#include "scenes/MenuLook.hpp"
+#include "scenes/Look.hpp"
 #include "scenes/PersistentObjects.hpp"
 #include "scenes/StartTexts.hpp"
 
@@ -21,10 +21,10 @@ namespace zb::scenes {
 
 namespace {
 
-using build::kInk;
-using build::Palette;
+using style::ButtonFace;
+using style::Ink;
 using Ease = Clip::Ease;
-constexpr int kScreen = look::kScreen;
+constexpr int kScreen = style::layer::Screen;
 constexpr Color kPaper{255, 253, 245, 255};
 constexpr Color kFieldEdge{217, 199, 164, 255};
 
@@ -61,8 +61,21 @@ struct Field {
     Animator* animator;
 };
 
-Field dateField(World& world, GameObject& parent, const char* name, const char* caption, Vec3 at,
-                float width, size_t digits) {
+// A date field: its name, caption, place, width and digits.
+struct FieldDef {
+    const char* name;
+    const char* caption;
+    Vec3 at;
+    float width;
+    size_t digits;
+};
+
+Field dateField(World& world, GameObject& parent, const FieldDef& def) {
+    const char* name = def.name;
+    const char* caption = def.caption;
+    Vec3 at = def.at;
+    float width = def.width;
+    size_t digits = def.digits;
     const float height = 1.5f;
     GameObject& o = build::shape(world, {.name = name,
                                          .parent = &parent,
@@ -79,32 +92,67 @@ Field dateField(World& world, GameObject& parent, const char* name, const char* 
     field.digitsOnly = true;
     field.maxLength = digits;
     std::string base = name;  // "MonthField": "MonthTekst"
-    GameObject& typed = look::text(world, base.substr(0, base.size() - 5) + "Tekst", &o,
-                                   {0, -0.04f, 0}, "", 0.9f, 0, true);
-    typed.label()->order = 5;
-    GameObject& label = look::text(world, "Natpis", &o, {0, 0, 0}, caption, 0.56f);
-    label.label()->color = {120, 104, 140, 255};
-    label.label()->order = 6;
+    build::label(world, {.name = base.substr(0, base.size() - 5) + "Tekst",
+                         .parent = &o,
+                         .position = {0, -0.04f, 0},
+                         .text = "",
+                         .size = 0.9f,
+                         .layer = style::layer::Screen,
+                         .order = 5,
+                         .font = look::kBold});
+    GameObject& label = build::label(world, {.name = "Natpis",
+                                             .parent = &o,
+                                             .position = {0, 0, 0},
+                                             .text = caption,
+                                             .size = 0.56f,
+                                             .color = {120, 104, 140, 255},
+                                             .layer = style::layer::Screen,
+                                             .order = 6});
     Animator& animator = label.addAnimator(captionController(height / 2 + 0.32f));
     animator.play("Dole");
     return {&o, &field, &animator};
 }
 
-GameObject& padKey(World& world, GameObject& parent, const std::string& name, Vec3 at,
-                   const std::string& digit, const char* icon) {
+// A key of the pad: its name, place, digit and icon.
+struct KeyDef {
+    std::string name;
+    Vec3 at;
+    std::string digit;
+    const char* icon;
+};
+
+GameObject& padKey(World& world, GameObject& parent, const KeyDef& def) {
+    const std::string& name = def.name;
+    Vec3 at = def.at;
+    const std::string& digit = def.digit;
+    const char* icon = def.icon;
     const float d = 1.3f;
-    GameObject& key = build::picture(world, name, &parent, at, "art/ui/button-round", kScreen);
+    GameObject& key = build::picture(world, {.name = name,
+                                             .parent = &parent,
+                                             .position = at,
+                                             .path = "art/ui/button-round",
+                                             .layer = kScreen});
     key.sprite()->size = {d * 148.0f / 140.0f, d * 156.0f / 140.0f};
     key.sprite()->order = 3;
     ButtonLook::makeButton(key, d, d);
     if (icon) {
         std::string path = std::string("art/ui/") + icon;
-        GameObject& i = build::picture(world, "Ikona", &key, {0, 0.04f, 0}, path, kScreen,
-                                       0.8f / build::pictureSize(world, path).x);
-        i.sprite()->order = 5;
+        build::picture(world, {.name = "Ikona",
+                               .parent = &key,
+                               .position = {0, 0.04f, 0},
+                               .path = path,
+                               .layer = kScreen,
+                               .order = 5,
+                               .scale = 0.8f / build::pictureSize(world, path).x});
     } else {
-        GameObject& t = look::text(world, "Broj", &key, {0, 0.02f, 0}, digit, 0.72f, 0, true);
-        t.label()->order = 5;
+        build::label(world, {.name = "Broj",
+                             .parent = &key,
+                             .position = {0, 0.02f, 0},
+                             .text = digit,
+                             .size = 0.72f,
+                             .layer = style::layer::Screen,
+                             .order = 5,
+                             .font = look::kBold});
     }
     return key;
 }
@@ -112,18 +160,35 @@ GameObject& padKey(World& world, GameObject& parent, const std::string& name, Ve
 GameObject& buildAgeGate(World& world, GameObject& loader) {
     GameObject& screen = world.create("NeutralAgeScreen");
     screen.localPosition = {0, 0, -2};
-    GameObject& board =
-        look::card(world, "AgeKartica", &screen, {-2.75f, -0.1f, 0}, {11.6f, 8.2f}, engleski(91));
-    look::text(world, "AgeTekst", &board, {0, 2.2f, 0}, engleski(20), 0.5f, 9.6f);
+    GameObject& board = look::card(world, {.name = "AgeKartica",
+                                           .parent = &screen,
+                                           .position = {-2.75f, -0.1f, 0},
+                                           .size = {11.6f, 8.2f},
+                                           .title = engleski(91)});
+    build::label(world, {.name = "AgeTekst",
+                         .parent = &board,
+                         .position = {0, 2.2f, 0},
+                         .text = engleski(20),
+                         .size = 0.5f,
+                         .layer = style::layer::Screen,
+                         .order = 2,
+                         .maxWidth = 9.6f});
 
     Field month =
-        dateField(world, board, "MonthField", engleski(21).c_str(), {-3.45f, 0.05f, 0}, 2.4f, 2);
+        dateField(world, board, {"MonthField", engleski(21).c_str(), {-3.45f, 0.05f, 0}, 2.4f, 2});
     Field day =
-        dateField(world, board, "DayField", engleski(27).c_str(), {-0.55f, 0.05f, 0}, 2.4f, 2);
+        dateField(world, board, {"DayField", engleski(27).c_str(), {-0.55f, 0.05f, 0}, 2.4f, 2});
     Field year =
-        dateField(world, board, "YearField", engleski(30).c_str(), {2.95f, 0.05f, 0}, 3.3f, 4);
+        dateField(world, board, {"YearField", engleski(30).c_str(), {2.95f, 0.05f, 0}, 3.3f, 4});
     for (auto [x, s] : {std::pair{-2.0f, "/"}, std::pair{0.975f, "/"}})
-        look::text(world, "Crta", &board, {x, 0.0f, 0}, s, 0.8f, 0, true);
+        build::label(world, {.name = "Crta",
+                             .parent = &board,
+                             .position = {x, 0.0f, 0},
+                             .text = s,
+                             .size = 0.8f,
+                             .layer = style::layer::Screen,
+                             .order = 2,
+                             .font = look::kBold});
 
     GameObject& note = build::shape(world, {.name = "InvalidDate",
                                             .parent = &board,
@@ -139,14 +204,19 @@ GameObject& buildAgeGate(World& world, GameObject& loader) {
                          .position = {0, -0.02f, 0},
                          .text = engleski(31),
                          .size = 0.46f,
-                         .color = look::kBerry,
+                         .color = style::BerryRed,
                          .layer = kScreen,
                          .order = 4,
                          .font = look::kBold});
     note.setActive(false);
 
-    look::iconButton(world, "AgeConfirmDugme", &board, {0, -2.6f, 0}, {4.6f, 1.45f}, engleski(92),
-                     Palette::green, "ui/play");
+    look::iconButton(world, {.name = "AgeConfirmDugme",
+                             .parent = &board,
+                             .position = {0, -2.6f, 0},
+                             .size = {4.6f, 1.45f},
+                             .text = engleski(92),
+                             .face = ButtonFace::Green,
+                             .icon = "art/ui/play"});
 
     // The digit pad, for screens without a keyboard.
     GameObject& pad = build::shape(world, {.name = "Tipkovnica",
@@ -162,10 +232,11 @@ GameObject& buildAgeGate(World& world, GameObject& loader) {
         return Vec3{-1.45f + 1.45f * column, 2.25f - 1.5f * row, 0};
     };
     for (int n = 1; n <= 9; ++n)
-        padKey(world, pad, "Tipka" + std::to_string(n) + "Dugme", at((n - 1) % 3, (n - 1) / 3),
-               std::to_string(n), nullptr);
-    padKey(world, pad, "Tipka0Dugme", at(1, 3), "0", nullptr);
-    padKey(world, pad, "BrisiDugme", at(2, 3), "", "erase");
+        padKey(world, pad,
+               {"Tipka" + std::to_string(n) + "Dugme", at((n - 1) % 3, (n - 1) / 3),
+                std::to_string(n), nullptr});
+    padKey(world, pad, {"Tipka0Dugme", at(1, 3), "0", nullptr});
+    padKey(world, pad, {"BrisiDugme", at(2, 3), "", "erase"});
 
     auto& gate = screen.add<NeutralAgeScreen>();
     gate.monthField = month.field;
@@ -203,34 +274,55 @@ GameObject& buildLoader(World& world) {
 
     // The marker rides along the bar: 101 steps over 4.69 units.
     const float travel = FakeLoader::kSteps * FakeLoader::kStepX;
-    GameObject& bar = build::picture(world, "LoaderTraka", &screen, {0, -0.55f, 0},
-                                     "art/ui/progress-bar", kScreen);
+    GameObject& bar = build::picture(world, {.name = "LoaderTraka",
+                                             .parent = &screen,
+                                             .position = {0, -0.55f, 0},
+                                             .path = "art/ui/progress-bar",
+                                             .layer = kScreen});
     bar.sprite()->size = {travel + 1.3f, (travel + 1.3f) * 60.0f / 900.0f};
     GameObject& track = world.create("HeliStaza", &screen);
     track.localPosition = {-travel / 2, -0.55f + 0.05f, -0.1f};
-    GameObject& heli =
-        build::picture(world, "Heli", &track, {0, 0.28f, 0}, "art/ui/progress-marker-boy", kScreen);
-    heli.sprite()->order = 3;
+    GameObject& heli = build::picture(world, {.name = "Heli",
+                                              .parent = &track,
+                                              .position = {0, 0.28f, 0},
+                                              .path = "art/ui/progress-marker-boy",
+                                              .layer = kScreen,
+                                              .order = 3});
 
     GameObject& pilici = world.create("Pilici", &screen);
     const char* kinds[] = {"art/enemies/dino-raptor-orange", "art/enemies/dino-stegosaurus-teal",
                            "art/enemies/dino-triceratops-yellow"};
     for (int i = 0; i < 3; ++i) {
-        GameObject& d = build::picture(world, "Pile" + std::to_string(i), &pilici,
-                                       {-2.2f + 2.2f * static_cast<float>(i), 0.95f, 0}, kinds[i],
-                                       kScreen, 0.42f);
+        GameObject& d =
+            build::picture(world, {.name = "Pile" + std::to_string(i),
+                                   .parent = &pilici,
+                                   .position = {-2.2f + 2.2f * static_cast<float>(i), 0.95f, 0},
+                                   .path = kinds[i],
+                                   .layer = kScreen,
+                                   .scale = 0.42f});
         d.sprite()->flipX = true;  // they face right, the way the marker goes
         LegacyAnimation& a = d.addAnimation();
         a.add(hop(0.12f * static_cast<float>(i)));
         a.play("Skace");
     }
-    GameObject& wait =
-        look::text(world, "LoaderTekst", &pilici, {0, -1.6f, 0}, engleski(93), 0.56f, 0, true);
-    wait.label()->outlineColor = Palette::white;
-    wait.label()->outlineWidth = 0.05f;
+    build::label(world, {.name = "LoaderTekst",
+                         .parent = &pilici,
+                         .position = {0, -1.6f, 0},
+                         .text = engleski(93),
+                         .size = 0.56f,
+                         .layer = style::layer::Screen,
+                         .order = 2,
+                         .font = look::kBold,
+                         .outlineColor = style::White,
+                         .outlineWidth = 0.05f});
 
-    GameObject& dalje = look::iconButton(world, "ContinueDugme", &screen, {0, -1.95f, 0},
-                                         {5.6f, 1.8f}, engleski(32), Palette::green, "ui/play");
+    GameObject& dalje = look::iconButton(world, {.name = "ContinueDugme",
+                                                 .parent = &screen,
+                                                 .position = {0, -1.95f, 0},
+                                                 .size = {5.6f, 1.8f},
+                                                 .text = engleski(32),
+                                                 .face = ButtonFace::Green,
+                                                 .icon = "art/ui/play"});
     dalje.setActive(false);
 
     auto& loader = screen.add<FakeLoader>();
@@ -249,7 +341,7 @@ void buildStartScene(World& world) {
     buildPersistentObjects(world);
     world.create("UcitajPrvuScenu").add<UcitajPrvuScenu>();
     look::meadow(world, "Pozadina");
-    look::figures(world, nullptr, -7.2f, -4.7f, 6.6f);  // the girl clear of the boy's water gun
+    look::figures(world, nullptr, {-7.2f, -4.7f, 6.6f});  // the girl clear of the boy's water gun
     GameObject& loader = buildLoader(world);
     buildAgeGate(world, loader);
     buildStartTexts(world);

@@ -1,5 +1,8 @@
 #include "scenes/StartTexts.hpp"
 
+#include <iterator>
+#include <string>
+
 #include "engine/Label.hpp"
 #include "engine/TouchTarget.hpp"
 #include "localization/XMLPrvaScena.hpp"
@@ -8,44 +11,31 @@
 
 namespace zb::scenes {
 
-namespace {
-
-using language::Place;
-
-// Where each of the binder's slots is shown, in slot order.
-const Place kSlots[XMLPrvaScena::kSlotovi] = {
-    {"NeutralAgeScreen", {"AgeKartica", "Naslov"}},
-    {"NeutralAgeScreen", {"AgeKartica", "AgeTekst"}},
-    {"NeutralAgeScreen", {"AgeKartica", "MonthField", "Natpis"}},
-    {"NeutralAgeScreen", {"AgeKartica", "DayField", "Natpis"}},
-    {"NeutralAgeScreen", {"AgeKartica", "YearField", "Natpis"}},
-    {"NeutralAgeScreen", {"AgeKartica", "InvalidDate", "InvalidTekst"}},
-    {"NeutralAgeScreen", {"AgeKartica", "AgeConfirmDugme", "Natpis"}},
-    {"LoaderEkran", {"Pilici", "LoaderTekst"}},
-    {"LoaderEkran", {"ContinueDugme", "Natpis"}},
-};
-
-}  // namespace
-
 void buildStartTexts(World& world) {
     GameObject* gate = language::root(world, "NeutralAgeScreen");
     GameObject* card = language::below(gate, {"AgeKartica"});
     language::LabelSets sets;
-    language::addSlots(world, sets, kSlots, "start",
-                       [](int s) { return XMLPrvaScena::kMapa[static_cast<size_t>(s)]; });
+    language::addSlots(world, sets, XMLPrvaScena::kRedovi, "start");
 
     // A field's caption, the note and the loader's line keep inside their boxes.
-    auto fit = [&](size_t slot, Vec2 box) {
+    auto fit = [&](const char* owner, Vec2 box) {
+        size_t slot = 0;
+        // The row whose path passes through `owner`, below the card or the loader.
+        auto through = [owner](const vezivanje::Red& row) {
+            return row.place.path.size() > 1 && std::string(row.place.path.begin()[1]) == owner;
+        };
+        while (slot < std::size(XMLPrvaScena::kRedovi) && !through(XMLPrvaScena::kRedovi[slot]))
+            ++slot;
         if (slot >= sets.tekstovi.size()) return;
         for (auto* list : {&sets.engleski, &sets.engleski2, &sets.tekstovi, &sets.tekstovi2})
             if (Label* l = (*list)[slot]->label()) l->fit = box;
     };
-    for (size_t slot = 2; slot <= 4; ++slot) {
-        const GameObject* f = language::below(card, {kSlots[slot].path.begin()[1]});
-        if (f && f->touchTarget()) fit(slot, {f->touchTarget()->size.x - 0.3f, 0.7f});
+    for (const char* field : {"MonthField", "DayField", "YearField"}) {
+        const GameObject* f = language::below(card, {field});
+        if (f && f->touchTarget()) fit(field, {f->touchTarget()->size.x - 0.3f, 0.7f});
     }
-    fit(5, {8.2f, 0.7f});
-    fit(7, {9.0f, 0.8f});
+    fit("InvalidDate", {8.2f, 0.7f});
+    fit("LoaderTekst", {9.0f, 0.8f});
 
     GameObject& o = world.create("XMLPrvaScena");
     auto& binder = o.add<XMLPrvaScena>();
