@@ -11,7 +11,6 @@
 #include "localization/ArabicShaping.hpp"
 #include "localization/JezikTabela.hpp"
 #include "localization/JezikZapis.hpp"
-#include "menus/AgeGateTipke.hpp"
 
 namespace zb {
 
@@ -99,10 +98,6 @@ void XMLPrvaScena::PoredajPolja() {
             }
             levo += razmaci[i];
         }
-    }
-    if (Tipke) {
-        Tipke->Polja = red;
-        Tipke->Prvo = red.front();
     }
 }
 

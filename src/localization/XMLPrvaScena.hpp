@@ -10,7 +10,6 @@
 
 namespace zb {
 
-class AgeGateTipke;
 class GameObject;
 
 // The start scene's language binder: the age gate and the loader speak the language of the
@@ -44,7 +43,6 @@ class XMLPrvaScena : public Behaviour {
     // The month, day and year fields, the two marks between them, and the pad that types
     // into the fields in their order on screen.
     std::vector<GameObject*> Polja, Crte;
-    AgeGateTipke* Tipke = nullptr;
     std::vector<std::string> aset;
 
     void loaded() override;

@@ -1,5 +1,7 @@
 #include "menus/AgeGateTipke.hpp"
 
+#include <algorithm>
+
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
 #include "menus/NeutralAgeScreen.hpp"
@@ -11,7 +13,20 @@ constexpr Color kFocusEdge{93, 184, 240, 255};
 constexpr Color kEdge{217, 199, 164, 255};
 }  // namespace
 
+void AgeGateTipke::followScreenOrder() {
+    // The language lays the fields out in the order it writes a date; the keys follow that.
+    std::vector<GameObject*> order = Polja;
+    std::stable_sort(order.begin(), order.end(), [](const GameObject* a, const GameObject* b) {
+        return a && b && a->localPosition.x < b->localPosition.x;
+    });
+    if (order == Polja) return;
+    Polja = order;
+    Prvo = order.front();
+    lengths_.clear();
+}
+
 void AgeGateTipke::frame() {
+    followScreenOrder();
     Input& input = world().input();
     // Keys typed before any field was chosen: the world had no field to give them to.
     if (!world().focusedTextField() && !input.typedText.empty())

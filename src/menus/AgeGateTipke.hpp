@@ -14,7 +14,7 @@ class AgeGateTipke : public TouchScreen {
 public:
     NeutralAgeScreen* Ekran = nullptr;
     GameObject* Prvo = nullptr;      // takes the keys when no field has the focus and all are full
-    std::vector<GameObject*> Polja;  // the fields, drawn with their text and focus
+    std::vector<GameObject*> Polja;  // the fields, drawn with their text and focus, left to right
 
     void frame() override;
 
@@ -22,6 +22,7 @@ protected:
     void buttonReleased(const std::string& name) override;
 
 private:
+    void followScreenOrder();
     void showFields();
     // The first field still to fill, else `Prvo`.
     GameObject* firstToFill() const;

@@ -6,7 +6,6 @@
 #include "engine/Label.hpp"
 #include "engine/TouchTarget.hpp"
 #include "localization/XMLPrvaScena.hpp"
-#include "menus/AgeGateTipke.hpp"
 #include "scenes/LanguageLabels.hpp"
 
 namespace zb::scenes {
@@ -45,7 +44,6 @@ void buildStartTexts(World& world) {
     if (card)
         for (GameObject* c : card->children())
             if (c->name() == "Crta") binder.Crte.push_back(c);
-    if (gate) binder.Tipke = gate->get<AgeGateTipke>();
 }
 
 }  // namespace zb::scenes
