@@ -34,8 +34,8 @@ zb::Game* browserGame = nullptr;  // the page's one game
 bool askedToGiveUp = false;
 int framesDrawn = 0;
 
-// Where the page asks for this tab's place, the game stops there and the store makes its last
-// copy; the page is told when that copy is done.
+// Another tab takes the game over: this one stops and the store makes its last copy; the page
+// is told when that copy is done.
 void giveUp(zb::Game& game) {
     game.world().prefs().save();
     game.goToBackground();
@@ -76,10 +76,7 @@ void startInBrowser(zb::Options options, std::string argv0) {
         zb::web::exposeProbe(game->world());
         zb::web::runFrames([game, shown = false, persistAsked = false, pacer = zb::FramePacer(), last = 0.0,
                             due = 0.0](double now) mutable {
-            if (askedToGiveUp) {
-                giveUp(*game);
-                return false;
-            }
+            if (askedToGiveUp) return false;  // the game went on in another tab
             if (pacer.slow() && now < due && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
             double real = last > 0 ? now - last : zb::FramePacer::kStep;
             last = now;
@@ -130,9 +127,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zbirko_text(int position) {
     return out.c_str();
 }
 
-// The page asks this tab to stop writing: another tab takes the game over.
+// The page asks this tab to stop writing: another tab takes the game over. Done at once,
+// between frames, since a hidden tab may get no more frames.
 extern "C" EMSCRIPTEN_KEEPALIVE void zbirko_give_up() {
+    if (!browserGame || askedToGiveUp) return;
     askedToGiveUp = true;
+    giveUp(*browserGame);
+}
+
+// Whether what this tab writes lasts (for the test of two tabs).
+extern "C" EMSCRIPTEN_KEEPALIVE int zbirko_store_keeps() {
+    return zb::web::storeKeepsProgress() ? 1 : 0;
 }
 
 // Frames that drew something, for the test of a still page.

@@ -8,9 +8,10 @@ const files = @FILES@;
 const cacheName = "zbirko-" + build;
 
 self.addEventListener("install", event => {
-  // Fresh from the network, past the browser's HTTP cache.
+  // The page registers this worker once the game runs, so the program and its data come from
+  // the browser's HTTP cache (they are named after their contents) rather than a second download.
   event.waitUntil(caches.open(cacheName)
-    .then(cache => cache.addAll(files.map(f => new Request(f, { cache: "reload" }))))
+    .then(cache => cache.addAll(files))
     .then(() => self.skipWaiting()));
 });
 
@@ -21,9 +22,9 @@ self.addEventListener("activate", event => {
 });
 
 // The page and files.json are asked for on the network first, so an online visit sees a new
-// build at once (and this worker is then replaced); offline they come from the cache. The
-// content-named files never change and come from the cache first. A retry after a damaged
-// download ("reload") always goes to the network.
+// build at once (and this worker is then replaced); offline, or when the network does not
+// answer, they come from the cache. The content-named files never change and come from the
+// cache first, except for a retry after a damaged download ("reload"), which goes to the network.
 self.addEventListener("fetch", event => {
   const request = event.request;
   if (request.method !== "GET") return;
@@ -41,9 +42,7 @@ self.addEventListener("fetch", event => {
     return response;
   });
   const cached = () => caches.match(named, { cacheName });
-  if (request.cache === "reload") {
-    event.respondWith(fromNetwork());
-  } else if (name === "index.html" || name === "files.json") {
+  if (name === "index.html" || name === "files.json") {
     // A network that does not answer within a few seconds counts as none.
     event.respondWith(new Promise(resolve => {
       let settled = false;
@@ -57,6 +56,8 @@ self.addEventListener("fetch", event => {
         fall().then(hit => { if (!settled) { settled = true; resolve(hit || Response.error()); } });
       });
     }));
+  } else if (request.cache === "reload") {
+    event.respondWith(fromNetwork());
   } else {
     event.respondWith(cached().then(hit => hit || fromNetwork()));
   }
