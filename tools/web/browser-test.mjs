@@ -192,6 +192,44 @@ async function player(context, page, label) {
 const bytesTaken = page => page.evaluate(() => performance.getEntriesByType("navigation").concat(performance.getEntriesByType("resource"))
   .reduce((sum, e) => sum + (e.transferSize || 0), 0));
 
+// Resident memory of the newest browser's tab (its largest renderer process) and of its GPU
+// process, in MB; the browsers are this test's children.
+function processMemory() {
+  try {
+    const rows = execFileSync("ps", ["-e", "-o", "pid=,ppid=,rss=,args="], { encoding: "utf8" }).trim().split("\n")
+      .map(l => /^\s*(\d+)\s+(\d+)\s+(\d+)\s+(.*)$/.exec(l)).filter(Boolean)
+      .map(m => [Number(m[1]), Number(m[2]), Number(m[3]), m[4]]);
+    const roots = rows.filter(([, ppid, , args]) => ppid === process.pid && /chrom/.test(args)).map(([pid]) => pid);
+    if (roots.length === 0) return "?";
+    const tree = new Set([Math.max(...roots)]);
+    for (let grew = true; grew;) {
+      grew = false;
+      for (const [pid, ppid] of rows) if (tree.has(ppid) && !tree.has(pid)) { tree.add(pid); grew = true; }
+    }
+    const mine = rows.filter(([pid]) => tree.has(pid));
+    const largest = kind => Math.round(Math.max(0, ...mine.filter(r => r[3].includes(`--type=${kind}`)).map(r => r[2])) / 1024);
+    return `tab ${largest("renderer")} MB, GPU process ${largest("gpu-process")} MB`;
+  } catch {
+    return "?";
+  }
+}
+
+// A phone held upright: the page asks for it to be turned, with a picture.
+async function portrait(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  const page = await context.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => window.zbirkoFirstFrameMs !== undefined, null, { timeout: 60000 });
+  await page.waitForTimeout(500);
+  await page.screenshot({ path: join(shots, `${String(++shotNumber).padStart(2, "0")}-portrait.png`) });
+  const shown = await page.evaluate(() => getComputedStyle(document.getElementById("turn")).display !== "none");
+  check(shown, "a phone held upright is asked to turn");
+  await page.setViewportSize({ width: 844, height: 390 });
+  await page.waitForTimeout(300);
+  check(!(await page.evaluate(() => getComputedStyle(document.getElementById("turn")).display !== "none")), "turned, the game shows");
+  await context.close();
+}
+
 // Fakes the page being hidden or shown again, as a switch to another tab does.
 const setHidden = (page, hidden) => page.evaluate(h => {
   if (h) {
@@ -266,7 +304,10 @@ async function familyPlays(browser, url) {
   await tapOn("Level1");
   await until(() => active("oblaci"), 5, "the clouds into level 1");
 
+  const battleMemory = {};
   const answered = await p.playLevel(async () => {
+    battleMemory.heap = await page.evaluate(() => Module.HEAPU8.length);
+    battleMemory.rss = processMemory();
     // The back key (Escape in a browser) pauses; "Play on" goes back to the battle.
     await page.keyboard.press("Escape");
     await until(() => active("PauzaEkran"), 5, "the pause screen");
@@ -277,8 +318,7 @@ async function familyPlays(browser, url) {
   });
   await page.waitForTimeout(2500);  // the stars fly in
   await screenshot("level-cleared");
-  const memory = await page.evaluate(() => Module.HEAPU8.length);
-  figures.push(`wasm memory after level 1 at 844x390@3 (WebGL): ${(memory / 1048576).toFixed(0)} MB`);
+  figures.push(`in battle at 844x390@3 (WebGL): wasm memory ${(battleMemory.heap / 1048576).toFixed(0)} MB, ${battleMemory.rss}`);
   check((await page.evaluate(() => window.zbirkoPersistAsked)) === 1, "the first won level asks the browser to keep the data");
   // A turned phone or a resized window: the canvas follows the page.
   await page.setViewportSize({ width: 740, height: 360 });
@@ -302,11 +342,17 @@ async function familyPlays(browser, url) {
   figures.push(`bytes over the network, second visit: ${await bytesTaken(page)}`);
   check(!(await active("NeutralAgeScreen")), "the age gate is asked only once");
   await p.throughLoader("reloaded");
-  // A still menu draws nothing.
-  await page.waitForTimeout(1500);
+  // A still menu draws nothing (after the pictures it may show later are made).
+  await page.waitForTimeout(5000);
+  const metrics = await context.newCDPSession(page);
+  await metrics.send("Performance.enable");
+  const busy = async () => Object.fromEntries((await metrics.send("Performance.getMetrics")).metrics.map(m => [m.name, m.value])).TaskDuration;
   const drawnBefore = await page.evaluate(() => Module._zbirko_frames_drawn());
+  const busyBefore = await busy();
   await page.waitForTimeout(2000);
+  const busyShare = (await busy()) - busyBefore;
   const drawn = (await page.evaluate(() => Module._zbirko_frames_drawn())) - drawnBefore;
+  figures.push(`main thread of the tab on a still menu at 844x390@3: ${(busyShare / 2 * 100).toFixed(1)} % of a core`);
   check(drawn <= 2, `a still menu draws no frames (${drawn} in 2 s)`);
   // The privacy button opens the page shipped beside the game, in a new tab.
   await tapOn("SettingsDugme");
@@ -478,7 +524,7 @@ async function withoutWebgl(executablePath, url) {
     check(w === Math.round(844 * 1.5) && h === Math.round(390 * 1.5) && colours > 20,
       `without WebGL the picture fills the ${w}x${h} canvas (${colours} colours in its lower right corner)`);
     check(answered > 0 && (await p.active("LevelClearedEkran")), `without WebGL at a pixel ratio of 1.5 level 1 is won by taps (${answered} answers)`);
-    figures.push(`wasm memory after level 1 at 844x390@1.5 without WebGL: ${((await page.evaluate(() => Module.HEAPU8.length)) / 1048576).toFixed(0)} MB`);
+    figures.push(`after level 1 at 844x390@1.5 without WebGL: wasm memory ${((await page.evaluate(() => Module.HEAPU8.length)) / 1048576).toFixed(0)} MB, ${processMemory()}`);
     await context.close();
   } finally {
     await browser.close();
@@ -556,6 +602,7 @@ async function main() {
     ["tabs-channel", () => twoTabs(browser, url, false)],
     ["cut-download", () => cutDownload(browser, url)],
     ["no-webgl", () => withoutWebgl(executablePath, url)],
+    ["portrait", () => portrait(browser, url)],
     ["offline", () => offline(browser)],
   ];
   try {
