@@ -21,6 +21,7 @@
 #include "engine/PreferenceStore.hpp"
 #include "engine/World.hpp"
 #include "foundation/PrefKeys.hpp"
+#include "localization/EngleskiInterfejs.hpp"
 #include "localization/Vezivanje.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
 #include "platform/sqlite/SqlitePreferenceStore.hpp"
@@ -116,14 +117,20 @@ void startInBrowser(zb::Options options, std::string argv0) {
 
 }  // namespace
 
-// The text at `position` in the interface file of the game's language, for the page's own notes.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* zbirko_text(int position) {
+// The page's own notes in the game's language: the text standing where `english` stands in the
+// English interface file, so the page names a text by its words rather than by its position.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zbirko_text(const char* english) {
     static std::string out;
     out.clear();
-    if (!browserGame) return out.c_str();
+    if (!browserGame || !english) return out.c_str();
+    const auto& positions = zb::engleskiInterfejs();
+    auto at = std::find(positions.begin(), positions.end(), std::string(english));
+    if (at == positions.end()) return out.c_str();
     zb::World& world = browserGame->world();
-    auto texts = zb::vezivanje::ucitajInterfejs(world.resources(), world.log(), world.prefs().getString(zb::keys::jezik, "Engleski"));
-    if (position >= 0 && static_cast<size_t>(position) < texts.size()) out = texts[static_cast<size_t>(position)];
+    auto texts = zb::vezivanje::ucitajInterfejs(world.resources(), world.log(),
+                                                world.prefs().getString(zb::keys::jezik, "Engleski"));
+    auto position = static_cast<size_t>(at - positions.begin());
+    out = position < texts.size() ? texts[position] : *at;
     return out.c_str();
 }
 

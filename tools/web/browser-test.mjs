@@ -66,8 +66,9 @@ export function rightAnswer(equation, answers) {
   throw new Error(`no right answer among ${answers} for ${JSON.stringify(equation)}`);
 }
 
-// A landscape phone: 844x390 CSS pixels at a pixel ratio of 3, touch only.
-const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+// A landscape phone: 844x390 CSS pixels at a pixel ratio of 3, touch only. In English: a first
+// visit speaks the browser's language.
+const phone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true, locale: "en-US" };
 const failures = [];
 const check = (ok, what) => { if (!ok) failures.push(what); console.log(`${ok ? "ok" : "FAILED"}: ${what}`); return ok; };
 const figures = [];
@@ -216,7 +217,7 @@ function processMemory() {
 
 // A phone held upright: the page asks for it to be turned, with a picture.
 async function portrait(browser, url) {
-  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true, locale: "en-US" });
   const page = await context.newPage();
   await page.goto(url);
   await page.waitForFunction(() => window.zbirkoFirstFrameMs !== undefined, null, { timeout: 60000 });
@@ -443,7 +444,7 @@ async function twoTabs(browser, url, locks) {
   await a.page.waitForFunction(() => Module._zbirko_store_pending() === 0, null, { timeout: 10000 });
   const b = await player(context, await context.newPage(), `tabs-${locks ? "locks" : "channel"}-b`);
   await b.openPage(url);
-  const told = await b.page.waitForFunction(() => window.zbirkoNote === 91, null, { timeout: 10000 }).then(() => true, () => false);
+  const told = await b.page.waitForFunction(() => window.zbirkoNote === "open elsewhere", null, { timeout: 10000 }).then(() => true, () => false);
   const said = told ? await b.page.textContent("#noteText") : "";
   await b.screenshot("told");
   check(told && said === "The game is open in another tab" && (await b.page.textContent("#noteButton")) === "Play here",
@@ -452,7 +453,7 @@ async function twoTabs(browser, url, locks) {
   if (!told) { await context.close(); return; }
   await Promise.all([b.page.waitForEvent("load", { timeout: 20000 }), b.page.tap("#noteButton")]);
   await b.firstFrame();
-  const gaveUp = await a.page.waitForFunction(() => window.zbirkoNote === 93, null, { timeout: 10000 }).then(() => true, () => false);
+  const gaveUp = await a.page.waitForFunction(() => window.zbirkoNote === "went on", null, { timeout: 10000 }).then(() => true, () => false);
   await a.screenshot("gave-up");
   check(gaveUp && (await a.page.textContent("#noteText")) === "The game went on in another tab",
     `${mode}: "Play here" moves the game, and the first tab says it went on in another tab`);
@@ -498,7 +499,7 @@ async function withoutWebgl(executablePath, url) {
   const browser = await chromium.launch({ executablePath, args: ["--disable-webgl", "--disable-3d-apis", "--disable-gpu",
     "--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run"] });
   try {
-    const context = await browser.newContext({ viewport: { width: 844, height: 390 }, deviceScaleFactor: 1.5, hasTouch: true });
+    const context = await browser.newContext({ viewport: { width: 844, height: 390 }, deviceScaleFactor: 1.5, hasTouch: true, locale: "en-US" });
     const page = await context.newPage();
     const p = await player(context, page, "no-webgl");
     await p.openPage(url);

@@ -6,8 +6,8 @@ namespace zb::web {
 // Points the resource lookup at the files packed with the page.
 void useBundledResources();
 
-// Hands the loop to the browser: `frame` runs once per animation frame with the time in
-// seconds (monotonic), then the store is flushed. The page is told when the first frame
+// Hands the loop to the browser: `frame` runs once per animation frame with the real seconds
+// since the page opened, then the store is flushed. The page is told when the first frame
 // is drawn, so it can take its loading bar away. `frame` returns false to stop.
 void runFrames(std::function<bool(double)> frame);
 
