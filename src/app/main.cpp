@@ -37,9 +37,11 @@ int framesDrawn = 0;
 
 // Another tab takes the game over: this one stops and the store makes its last copy; the page
 // is told when that copy is done.
-void giveUp(zb::Game& game) {
-    game.world().prefs().save();
-    game.goToBackground();
+void giveUp(zb::Game* game) {
+    if (game) {
+        game->world().prefs().save();
+        game->goToBackground();
+    }
     zb::web::releaseStore([] {
         EM_ASM({
             if (Module.onStoreReleased) Module.onStoreReleased();
@@ -137,9 +139,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zbirko_text(const char* english) {
 // The page asks this tab to stop writing: another tab takes the game over. Done at once,
 // between frames, since a hidden tab may get no more frames.
 extern "C" EMSCRIPTEN_KEEPALIVE void zbirko_give_up() {
-    if (!browserGame || askedToGiveUp) return;
+    if (askedToGiveUp) return;
     askedToGiveUp = true;
-    giveUp(*browserGame);
+    giveUp(browserGame);  // before the game has started, only the store is told
 }
 
 // Whether what this tab writes lasts (for the test of two tabs).
