@@ -411,24 +411,31 @@ async function familyPlays(browser, url) {
   await context.close();
 }
 
-// No IndexedDB at all (some private windows, some school policies): the game starts, plays in
-// memory and says so on the menu.
-async function withoutIndexedDb(browser, url) {
+// No IndexedDB at all (some private windows, some school policies), or one that refuses to
+// open (site data blocked): the game starts, plays in memory and says so on the menu.
+async function withoutIndexedDb(browser, url, how) {
   const context = await browser.newContext(phone);
-  await context.addInitScript(() => Object.defineProperty(window, "indexedDB", { configurable: true, get: () => undefined }));
+  if (how === "gone") {
+    await context.addInitScript(() => Object.defineProperty(window, "indexedDB", { configurable: true, get: () => undefined }));
+  } else {
+    await context.addInitScript(() => {
+      IDBFactory.prototype.open = () => { throw new DOMException("The user denied permission to access the database.", "SecurityError"); };
+    });
+  }
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", e => errors.push(e.message));
-  const p = await player(context, page, "no-indexeddb");
+  const p = await player(context, page, `indexeddb-${how}`);
+  const what = how === "gone" ? "without IndexedDB" : "with site data blocked";
   await p.openPage(url);
-  check(await p.active("NeutralAgeScreen"), "without IndexedDB the game starts (the age gate)");
+  check(await p.active("NeutralAgeScreen"), `${what} the game starts (the age gate)`);
   await p.passAgeGate();
-  await p.throughLoader("no-indexeddb");
+  await p.throughLoader(how);
   await page.waitForTimeout(500);
   await p.screenshot("menu");
   const note = (await p.probe()).labels.find(([n]) => n === "NapomenaTekst");
-  check(note && note[1] === "Progress cannot be saved right now", `without IndexedDB the menu says progress cannot be saved (${note ? note[1] : "no line"})`);
-  check(!(await p.keeps()) && errors.length === 0, `without IndexedDB it plays in memory, with no script errors${errors.length ? ": " + errors.join("; ") : ""}`);
+  check(note && note[1] === "Progress cannot be saved right now", `${what} the menu says progress cannot be saved (${note ? note[1] : "no line"})`);
+  check(!(await p.keeps()) && errors.length === 0, `${what} it plays in memory, with no script errors${errors.length ? ": " + errors.join("; ") : ""}`);
   await context.close();
 }
 
@@ -598,7 +605,8 @@ async function main() {
   const cases = [
     ["validators", () => validators(url)],
     ["family", () => familyPlays(browser, url)],
-    ["no-indexeddb", () => withoutIndexedDb(browser, url)],
+    ["no-indexeddb", () => withoutIndexedDb(browser, url, "gone")],
+    ["indexeddb-blocked", () => withoutIndexedDb(browser, url, "refused")],
     ["tabs-locks", () => twoTabs(browser, url, true)],
     ["tabs-channel", () => twoTabs(browser, url, false)],
     ["cut-download", () => cutDownload(browser, url)],
