@@ -58,7 +58,8 @@ void startInBrowser(zb::Options options, std::string argv0) {
     options.dataDir = zb::web::storeFolder();
     if (options.privacyUrl.empty()) {
         // The privacy page is shipped beside the game.
-        auto* url = reinterpret_cast<char*>(EM_ASM_INT({ return allocateUTF8(new URL("privacy.html", location.href).href); }));
+        auto* url = reinterpret_cast<char*>(
+            EM_ASM_INT({ return allocateUTF8(new URL("privacy.html", location.href).href); }));
         if (url) options.privacyUrl = url;
         std::free(url);
     }
@@ -77,10 +78,11 @@ void startInBrowser(zb::Options options, std::string argv0) {
         if (auto* store = dynamic_cast<zb::SqlitePreferenceStore*>(&game->world().prefs()))
             store->setStorageCheck(zb::web::storeKeepsProgress);
         zb::web::exposeProbe(game->world());
-        zb::web::runFrames([game, shown = false, persistAsked = false, pacer = zb::FramePacer(), last = 0.0,
-                            due = 0.0](double now) mutable {
+        zb::web::runFrames([game, shown = false, persistAsked = false, pacer = zb::FramePacer(),
+                            last = 0.0, due = 0.0](double now) mutable {
             if (askedToGiveUp) return false;  // the game went on in another tab
-            if (pacer.slow() && now < due && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return true;
+            if (pacer.slow() && now < due && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
+                return true;
             double real = last > 0 ? now - last : zb::FramePacer::kStep;
             last = now;
             auto events = game->platform().pumpEvents(game->world().input());
@@ -89,7 +91,8 @@ void startInBrowser(zb::Options options, std::string argv0) {
             int steps = pacer.steps(real);
             double dt = real > 0.1 ? 0.1 : real;
             bool drew = false;
-            for (int s = 0; s < steps; ++s) drew = game->frame(dt / steps, real / steps, s == steps - 1);
+            for (int s = 0; s < steps; ++s)
+                drew = game->frame(dt / steps, real / steps, s == steps - 1);
             game->platform().present();
             if (drew) ++framesDrawn;
             double pace = pacer.stepped(steps, drew);
@@ -104,10 +107,12 @@ void startInBrowser(zb::Options options, std::string argv0) {
                 const zb::GameObject* cleared = game->world().find("LevelClearedEkran");
                 if (cleared && cleared->activeInHierarchy()) {
                     persistAsked = true;
+                    // clang-format off
                     EM_ASM({
                         if (navigator.storage && navigator.storage.persist)
                             navigator.storage.persist().catch(function() {});
                     });
+                    // clang-format on
                 }
             }
             if (!game->world().quitRequested()) return true;
@@ -129,8 +134,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zbirko_text(const char* english) {
     auto at = std::find(positions.begin(), positions.end(), std::string(english));
     if (at == positions.end()) return out.c_str();
     zb::World& world = browserGame->world();
-    auto texts = zb::vezivanje::ucitajInterfejs(world.resources(), world.log(),
-                                                world.prefs().getString(zb::keys::jezik, "Engleski"));
+    auto texts = zb::vezivanje::ucitajInterfejs(
+        world.resources(), world.log(), world.prefs().getString(zb::keys::jezik, "Engleski"));
     auto position = static_cast<size_t>(at - positions.begin());
     out = position < texts.size() ? texts[position] : *at;
     return out.c_str();
