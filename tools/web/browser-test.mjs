@@ -197,19 +197,24 @@ const bytesTaken = page => page.evaluate(() => performance.getEntriesByType("nav
 // process, in MB; the browsers are this test's children.
 function processMemory() {
   try {
-    const rows = execFileSync("ps", ["-e", "-o", "pid=,ppid=,rss=,args="], { encoding: "utf8" }).trim().split("\n")
-      .map(l => /^\s*(\d+)\s+(\d+)\s+(\d+)\s+(.*)$/.exec(l)).filter(Boolean)
-      .map(m => [Number(m[1]), Number(m[2]), Number(m[3]), m[4]]);
-    const roots = rows.filter(([, ppid, , args]) => ppid === process.pid && /chrom/.test(args)).map(([pid]) => pid);
+    const rows = execFileSync("ps", ["-e", "-o", "pid=,ppid=,rss=,etimes=,args="], { encoding: "utf8" }).trim().split("\n")
+      .map(l => /^\s*(\d+)\s+(\d+)\s+(\d+)\s+(\d+)\s+(.*)$/.exec(l)).filter(Boolean)
+      .map(m => [Number(m[1]), Number(m[2]), Number(m[3]), m[5], Number(m[4])]);
+    const roots = rows.filter(([, ppid, , args]) => ppid === process.pid && /chrom/.test(args));
     if (roots.length === 0) return "?";
-    const tree = new Set([Math.max(...roots)]);
+    roots.sort((a, b) => a[4] - b[4]);  // the newest first
+    const tree = new Set([roots[0][0]]);
     for (let grew = true; grew;) {
       grew = false;
       for (const [pid, ppid] of rows) if (tree.has(ppid) && !tree.has(pid)) { tree.add(pid); grew = true; }
     }
     const mine = rows.filter(([pid]) => tree.has(pid));
-    const largest = kind => Math.round(Math.max(0, ...mine.filter(r => r[3].includes(`--type=${kind}`)).map(r => r[2])) / 1024);
-    return `tab ${largest("renderer")} MB, GPU process ${largest("gpu-process")} MB`;
+    // A renderer the zygote handed on to another parent is not found: "?".
+    const largest = kind => {
+      const sizes = mine.filter(r => r[3].includes(`--type=${kind}`)).map(r => r[2]);
+      return sizes.length ? `${Math.round(Math.max(...sizes) / 1024)} MB` : "?";
+    };
+    return `tab ${largest("renderer")}, GPU process ${largest("gpu-process")}`;
   } catch {
     return "?";
   }
