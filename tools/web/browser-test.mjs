@@ -453,21 +453,32 @@ async function twoTabs(browser, url, locks) {
   const a = await player(context, await context.newPage(), `tabs-${locks ? "locks" : "channel"}-a`);
   await a.openPage(url);
   await a.passAgeGate();
+  // With Web Locks the child plays in French: the notes speak the game's language.
+  const words = locks
+    ? ["Le jeu est ouvert dans un autre onglet", "Jouer ici", "Le jeu continue dans un autre onglet"]
+    : ["The game is open in another tab", "Play here", "The game went on in another tab"];
+  if (locks) {
+    await a.throughLoader("tabs");
+    await a.tapOn("SettingsDugme");
+    await a.until(() => a.active("SettingsEkran"), 10, "the settings");
+    await a.tapOn("LanguageDugme");
+    await a.until(async () => (await a.pref("jezik")) === "Francuski", 5, "French");
+  }
   await a.page.waitForFunction(() => Module._zbirko_store_pending() === 0, null, { timeout: 10000 });
   const b = await player(context, await context.newPage(), `tabs-${locks ? "locks" : "channel"}-b`);
   await b.openPage(url);
   const told = await b.page.waitForFunction(() => window.zbirkoNote === "open elsewhere", null, { timeout: 10000 }).then(() => true, () => false);
   const said = told ? await b.page.textContent("#noteText") : "";
   await b.screenshot("told");
-  check(told && said === "The game is open in another tab" && (await b.page.textContent("#noteButton")) === "Play here",
-    `${mode}: a second tab says the game is open in another tab (${said || "nothing"})`);
+  check(told && said === words[0] && (await b.page.textContent("#noteButton")) === words[1],
+    `${mode}: a second tab says the game is open in another tab, in the child's language (${said || "nothing"})`);
   check((await a.keeps()) && !(await b.keeps()), `${mode}: only the first tab writes the progress`);
   if (!told) { await context.close(); return; }
   await Promise.all([b.page.waitForEvent("load", { timeout: 20000 }), b.page.tap("#noteButton")]);
   await b.firstFrame();
   const gaveUp = await a.page.waitForFunction(() => window.zbirkoNote === "went on", null, { timeout: 10000 }).then(() => true, () => false);
   await a.screenshot("gave-up");
-  check(gaveUp && (await a.page.textContent("#noteText")) === "The game went on in another tab",
+  check(gaveUp && (await a.page.textContent("#noteText")) === words[2],
     `${mode}: "Play here" moves the game, and the first tab says it went on in another tab`);
   await b.until(async () => b.keeps(), 10, "the second tab to hold the progress").catch(() => false);
   const child = await b.pref("ChildBool");
