@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -11,35 +13,107 @@
 #include "engine/Log.hpp"
 
 #ifdef __EMSCRIPTEN__
+#include <SDL.h>
+#include <emscripten.h>
+
+#include "app/FramePacer.hpp"
+#include "engine/GameObject.hpp"
+#include "engine/PreferenceStore.hpp"
+#include "engine/World.hpp"
+#include "foundation/PrefKeys.hpp"
+#include "localization/EngleskiInterfejs.hpp"
+#include "localization/Vezivanje.hpp"
+#include "platform/sdl/SdlPlatform.hpp"
+#include "platform/sqlite/SqlitePreferenceStore.hpp"
 #include "platform/web/BrowserPage.hpp"
 #include "platform/web/BrowserProbe.hpp"
 #include "platform/web/BrowserStore.hpp"
 
 namespace {
 
+zb::Game* browserGame = nullptr;  // the page's one game
+bool askedToGiveUp = false;
+int framesDrawn = 0;
+
+// Another tab takes the game over: this one stops and the store makes its last copy; the page
+// is told when that copy is done.
+void giveUp(zb::Game* game) {
+    if (game) {
+        game->world().prefs().save();
+        game->goToBackground();
+    }
+    zb::web::releaseStore([] {
+        EM_ASM({
+            if (Module.onStoreReleased) Module.onStoreReleased();
+        });
+    });
+}
+
 // The browser owns the loop: the game starts once the stored progress is loaded and then runs
-// one frame per animation frame, as the window loop does on the desktop.
+// on the browser's animation frames, paced as the window loop is on the desktop: while nothing
+// changes on screen it steps on every third 60 Hz tick, and any event wakes it at once.
 void startInBrowser(zb::Options options, std::string argv0) {
     zb::web::useBundledResources();
     zb::web::watchStoreWrites();
     options.dataDir = zb::web::storeFolder();
+    if (options.privacyUrl.empty()) {
+        // The privacy page is shipped beside the game.
+        auto* url = reinterpret_cast<char*>(
+            EM_ASM_INT({ return allocateUTF8(new URL("privacy.html", location.href).href); }));
+        if (url) options.privacyUrl = url;
+        std::free(url);
+    }
     zb::web::loadStore([options, argv0] {
         auto* game = new zb::Game(options, argv0);  // lives as long as the page
         std::string error;
         if (!game->start(error)) {
             std::fprintf(stderr, "zbirko: %s\n", error.c_str());
+            EM_ASM({
+                if (Module.onGameFailed) Module.onGameFailed();
+            });
             return;
         }
+        browserGame = game;
+        // The menu says so while progress cannot last beyond this visit.
+        if (auto* store = dynamic_cast<zb::SqlitePreferenceStore*>(&game->world().prefs()))
+            store->setStorageCheck(zb::web::storeKeepsProgress);
         zb::web::exposeProbe(game->world());
-        zb::web::runFrames([game, shown = false](double real) mutable {
+        zb::web::runFrames([game, shown = false, persistAsked = false, pacer = zb::FramePacer(),
+                            last = 0.0, due = 0.0](double now) mutable {
+            if (askedToGiveUp) return false;  // the game went on in another tab
+            if (pacer.slow() && now < due && !SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
+                return true;
+            double real = last > 0 ? now - last : zb::FramePacer::kStep;
+            last = now;
             auto events = game->platform().pumpEvents(game->world().input());
             if (events.wentToBackground) game->goToBackground();
             if (events.cameBack) game->comeBack();
-            game->frame(real > 0.1 ? 0.1 : real, real, true);
+            int steps = pacer.steps(real);
+            double dt = real > 0.1 ? 0.1 : real;
+            bool drew = false;
+            for (int s = 0; s < steps; ++s)
+                drew = game->frame(dt / steps, real / steps, s == steps - 1);
             game->platform().present();
+            if (drew) ++framesDrawn;
+            double pace = pacer.stepped(steps, drew);
+            due = std::max(due + pace, now);
+            if (due > now + pace) due = now + pace;
             if (!shown) {
                 shown = true;
                 game->firstFrameShown();
+            }
+            // After the first won level the browser is asked to keep the progress.
+            if (!persistAsked && zb::web::storeKeepsProgress()) {
+                const zb::GameObject* cleared = game->world().find("LevelClearedEkran");
+                if (cleared && cleared->activeInHierarchy()) {
+                    persistAsked = true;
+                    // clang-format off
+                    EM_ASM({
+                        if (navigator.storage && navigator.storage.persist)
+                            navigator.storage.persist().catch(function() {});
+                    });
+                    // clang-format on
+                }
             }
             if (!game->world().quitRequested()) return true;
             game->quit();
@@ -49,6 +123,41 @@ void startInBrowser(zb::Options options, std::string argv0) {
 }
 
 }  // namespace
+
+// The page's own notes in the game's language: the text standing where `english` stands in the
+// English interface file, so the page names a text by its words rather than by its position.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zbirko_text(const char* english) {
+    static std::string out;
+    out.clear();
+    if (!browserGame || !english) return out.c_str();
+    const auto& positions = zb::engleskiInterfejs();
+    auto at = std::find(positions.begin(), positions.end(), std::string(english));
+    if (at == positions.end()) return out.c_str();
+    zb::World& world = browserGame->world();
+    auto texts = zb::vezivanje::ucitajInterfejs(
+        world.resources(), world.log(), world.prefs().getString(zb::keys::jezik, "Engleski"));
+    auto position = static_cast<size_t>(at - positions.begin());
+    out = position < texts.size() ? texts[position] : *at;
+    return out.c_str();
+}
+
+// The page asks this tab to stop writing: another tab takes the game over. Done at once,
+// between frames, since a hidden tab may get no more frames.
+extern "C" EMSCRIPTEN_KEEPALIVE void zbirko_give_up() {
+    if (askedToGiveUp) return;
+    askedToGiveUp = true;
+    giveUp(browserGame);  // before the game has started, only the store is told
+}
+
+// Whether what this tab writes lasts (for the test of two tabs).
+extern "C" EMSCRIPTEN_KEEPALIVE int zbirko_store_keeps() {
+    return zb::web::storeKeepsProgress() ? 1 : 0;
+}
+
+// Frames that drew something, for the test of a still page.
+extern "C" EMSCRIPTEN_KEEPALIVE int zbirko_frames_drawn() {
+    return framesDrawn;
+}
 #endif
 
 int main(int argc, char** argv) {

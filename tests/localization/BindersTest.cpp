@@ -450,7 +450,7 @@ TEST(XMLContinue, BindsPosition28WhenFirstShownAndLogsIt) {
 TEST(EngleskiInterfejs, IsTheEnglishFileAsBuilt) {
     EXPECT_EQ(engleskiInterfejs(), fileTexts("Engleski"));
     EXPECT_EQ(engleski(0), "Play");
-    EXPECT_EQ(engleski(96), "");
+    EXPECT_EQ(engleski(99), "");
     EXPECT_EQ(engleski(static_cast<int>(engleskiInterfejs().size())), "");  // past the last
     EXPECT_EQ(engleski(-1), "");
 }

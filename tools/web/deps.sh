@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages of the browser build: emscripten, and what apt-get source needs
-# (the deb-src lines, dpkg-dev). With --browser also Chromium for the browser test.
+# (the deb-src lines, dpkg-dev), and qrencode for the address of `./play --web --lan`. With
+# --browser also Chromium for the browser test.
 set -euo pipefail
-packages=(emscripten dpkg-dev cmake ninja-build pkg-config make gcc tcl gzip python3 nodejs)
+packages=(emscripten dpkg-dev cmake ninja-build pkg-config make gcc tcl gzip python3 nodejs qrencode)
 if [ "${1:-}" = "--browser" ]; then packages+=(chromium); fi
 
 sudo=""

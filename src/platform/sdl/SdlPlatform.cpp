@@ -6,6 +6,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "engine/Log.hpp"
 #include "engine/World.hpp"
 #include "platform/sdl/RendererChoice.hpp"
@@ -75,6 +79,15 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const Options& options, Resourc
         SDL_SetWindowMinimumSize(p->window_, 480, 270);
         if (!choice.software)
             p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+#ifdef __EMSCRIPTEN__
+        // Without WebGL SDL's window surface has the page's CSS size, only a corner of a canvas
+        // at a pixel ratio above 1: draw in memory at the canvas's own size and copy it over.
+        if (!p->renderer_) {
+            choice = {true, "no WebGL: " + std::string(SDL_GetError())};
+            p->canvasSurface_ = true;
+            p->fitCanvasSurface();
+        }
+#endif
         if (!p->renderer_) {
             if (!choice.software) choice = {true, "no accelerated renderer: " + std::string(SDL_GetError())};
             p->renderer_ = SDL_CreateRenderer(p->window_, -1, SDL_RENDERER_SOFTWARE);
@@ -125,9 +138,55 @@ Vec2 SdlPlatform::toRendererPixels(int x, int y) const {
     return {x * out.x / ww, y * out.y / wh};
 }
 
+void SdlPlatform::fitCanvasSurface() {
+#ifdef __EMSCRIPTEN__
+    int w = EM_ASM_INT({ return Module.canvas.width; });
+    int h = EM_ASM_INT({ return Module.canvas.height; });
+    if (w < 1 || h < 1 || (surface_ && surface_->w == w && surface_->h == h)) return;
+    // Bytes in the canvas's order, R G B A.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) {
+        log_.error(std::string("cannot draw at the canvas's size: ") + SDL_GetError());
+        if (surface) SDL_FreeSurface(surface);
+        return;
+    }
+    // The textures belong to the renderer, so the drawer starts again with the new one.
+    bool hadDrawer = drawer_ != nullptr;
+    drawer_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = surface;
+    renderer_ = renderer;
+    if (hadDrawer) {
+        drawer_ = std::make_unique<SdlRenderer>(renderer_, *resources_, log_, true);
+        drawer_->setDirectTarget([surface] { return surface; });
+    }
+    needsFullRedraw_ = true;
+#endif
+}
+
+void SdlPlatform::showOnCanvas() {
+#ifdef __EMSCRIPTEN__
+    // clang-format off
+    EM_ASM({
+        var canvas = Module.canvas;
+        var ctx = Module.zbirkoCanvas2d || (Module.zbirkoCanvas2d = canvas.getContext("2d", {alpha: false}));
+        if (!ctx) return;
+        var image = Module.zbirkoCanvasImage;
+        if (!image || image.width != $1 || image.height != $2)
+            image = Module.zbirkoCanvasImage = ctx.createImageData($1, $2);
+        image.data.set(HEAPU8.subarray($0, $0 + $1 * $2 * 4));
+        ctx.putImageData(image, 0, 0);
+    }, surface_->pixels, surface_->w, surface_->h);
+    // clang-format on
+#endif
+}
+
 SdlPlatform::Events SdlPlatform::pumpEvents(Input& input, int waitMs) {
     Events events;
     if (!window_) return events;
+    if (canvasSurface_) fitCanvasSurface();
     SDL_Event e;
     if (waitMs > 0) {
         // The wait has read the window's events already: after a timeout nothing is queued.
@@ -214,6 +273,10 @@ bool SdlPlatform::draw(const World& world) {
 void SdlPlatform::present() {
     if (!window_ || !drawn_) return;
     drawn_ = false;
+    if (canvasSurface_) {
+        showOnCanvas();
+        return;
+    }
     const auto& rects = drawer_->dirtyRects();
     if (software_ && !drawer_->lastDrawWasFull() && !rects.empty()) {
         std::vector<SDL_Rect> shown;

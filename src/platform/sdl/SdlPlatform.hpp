@@ -63,11 +63,15 @@ private:
     explicit SdlPlatform(Log& log);
     Vec2 toRendererPixels(int x, int y) const;
     void handle(const SDL_Event& e, Input& input, Events& events);
+    // The browser without WebGL: keeps surface_ at the canvas's own pixel size.
+    void fitCanvasSurface();
+    void showOnCanvas();
 
     Log& log_;
     Resources* resources_ = nullptr;
     SDL_Window* window_ = nullptr;
-    SDL_Surface* surface_ = nullptr;  // headless target
+    SDL_Surface* surface_ = nullptr;  // headless target, or the canvas's pixels without WebGL
+    bool canvasSurface_ = false;
     SDL_Renderer* renderer_ = nullptr;
     std::unique_ptr<SdlRenderer> drawer_;
     bool background_ = false;

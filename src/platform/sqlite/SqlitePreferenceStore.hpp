@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/MemoryPreferenceStore.hpp"
 
@@ -39,7 +40,12 @@ public:
     void deleteKey(const std::string& key) override;
     void save() override;
     void commitFrame() override;
-    bool savingWorks() const override { return db_ != nullptr && !failing_; }
+    bool savingWorks() const override {
+        return db_ != nullptr && !failing_ && (!storageWorks_ || storageWorks_());
+    }
+    // Where a further layer stands between the file and lasting storage (the browser's), it
+    // tells whether that layer keeps what is written.
+    void setStorageCheck(std::function<bool()> works) { storageWorks_ = std::move(works); }
 
     bool durable() const { return db_ != nullptr; }
     size_t pendingChanges() const { return dirty_.size(); }
@@ -76,6 +82,7 @@ private:
     std::string failCause_;
     double nextAttempt_ = 0;
     std::string identity_;  // last text written to the side file
+    std::function<bool()> storageWorks_;
 };
 
 }  // namespace zb

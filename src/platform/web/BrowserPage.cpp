@@ -12,16 +12,12 @@ namespace {
 
 struct Loop {
     std::function<bool(double)> frame;
-    double last = 0;
     bool shown = false;
 };
 
 void step(void* arg) {
     auto* loop = static_cast<Loop*>(arg);
-    double now = emscripten_get_now();
-    double real = loop->last > 0 ? (now - loop->last) / 1000.0 : 1.0 / 60.0;
-    loop->last = now;
-    bool more = loop->frame(real);
+    bool more = loop->frame(emscripten_get_now() / 1000.0);
     flushStore();
     if (!loop->shown) {
         loop->shown = true;

@@ -12,7 +12,7 @@ void useBundledResources();
 std::vector<std::string> browserLanguages();
 
 // Hands the loop to the browser: `frame` runs once per animation frame with the real seconds
-// since the previous one, then the store is flushed. The page is told when the first frame
+// since the page opened, then the store is flushed. The page is told when the first frame
 // is drawn, so it can take its loading bar away. `frame` returns false to stop.
 void runFrames(std::function<bool(double)> frame);
 

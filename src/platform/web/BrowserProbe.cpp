@@ -71,7 +71,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zbirko_probe() {
     if (probed) {
         for (const auto& object : probed->objects()) {
             const GameObject& o = *object;
-            if (!o.label() || !o.activeInHierarchy()) continue;
+            if (!o.label() || !o.label()->visible || !o.activeInHierarchy()) continue;
             out += first ? "[" : ",[";
             first = false;
             appendJsonString(out, o.name());

@@ -12,8 +12,12 @@ namespace {
 // The page has one store and one thread, so this state is process-wide by nature.
 struct StoreState {
     std::function<void()> ready;
+    std::function<void()> released;
+    bool lasting = false;   // the folder was read from IndexedDB and goes back there
+    bool guest = false;     // another tab holds the progress: this one never writes it
+    bool failing = false;   // the last copy failed
     bool changed = false;   // written since the last flush began
-    bool flushing = false;  // a copy to IndexedDB is under way
+    int flushing = 0;       // copies to IndexedDB under way
     double retryAt = 0;     // after a failed copy (storage full or refused), not before this
 };
 StoreState& state() {
@@ -114,14 +118,25 @@ std::string storeFolder() {
     return "/zbirko";
 }
 
-extern "C" EMSCRIPTEN_KEEPALIVE void zbirko_store_loaded() {
+extern "C" EMSCRIPTEN_KEEPALIVE void zbirko_store_loaded(int lasting, int guest) {
+    state().lasting = lasting != 0;
+    state().guest = guest != 0;
     auto ready = std::move(state().ready);
     if (ready) ready();
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void zbirko_store_flushed(int failed) {
     StoreState& s = state();
-    s.flushing = false;
+    if (s.flushing > 0) --s.flushing;
+    s.failing = failed != 0;
+    if (s.guest) {
+        // The last copy before another tab takes the progress over.
+        s.changed = false;
+        if (s.flushing > 0) return;
+        auto released = std::move(s.released);
+        if (released) released();
+        return;
+    }
     if (!failed) return;
     // Keep the changes marked and try again in a few seconds, not on every frame.
     s.changed = true;
@@ -131,19 +146,30 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zbirko_store_flushed(int failed) {
 void loadStore(std::function<void()> ready) {
     state().ready = std::move(ready);
     // clang-format off
+    // Without IndexedDB (some private windows, blocked site data) the folder stays in memory;
+    // after a failed read it is never written back, so what the browser kept is not replaced
+    // by a fresh start.
     EM_ASM({
         var folder = UTF8ToString($0);
+        var guest = Module.zbirkoGuest ? 1 : 0;
         try { FS.mkdir(folder); } catch (e) {}
+        var idb = null;
+        try { idb = typeof indexedDB !== "undefined" ? indexedDB : null; } catch (e) {}
+        if (!idb) {
+            console.warn("zbirko: no IndexedDB, progress is kept for this visit only");
+            _zbirko_store_loaded(0, guest);
+            return;
+        }
         try {
             FS.mount(IDBFS, {}, folder);
         } catch (e) {
-            console.error("zbirko: no persistent storage, progress is kept for this visit only: " + e);
-            _zbirko_store_loaded();
+            console.warn("zbirko: no persistent storage, progress is kept for this visit only: " + e);
+            _zbirko_store_loaded(0, guest);
             return;
         }
         FS.syncfs(true, function(err) {
-            if (err) console.error("zbirko: cannot read the stored progress: " + err);
-            _zbirko_store_loaded();
+            if (err) console.warn("zbirko: cannot read the stored progress, it is kept for this visit only: " + err);
+            _zbirko_store_loaded(err ? 0 : 1, guest);
         });
     }, storeFolder().c_str());
     // clang-format on
@@ -164,9 +190,44 @@ void watchStoreWrites() {
 
 void flushStore() {
     StoreState& s = state();
+    if (!s.lasting || s.guest) {
+        s.changed = false;
+        return;
+    }
     if (!s.changed || s.flushing || emscripten_get_now() < s.retryAt) return;
     s.changed = false;
-    s.flushing = true;
+    ++s.flushing;
+    // clang-format off
+    EM_ASM({
+        FS.syncfs(false, function(err) {
+            if (err) console.error("zbirko: cannot store the progress: " + err);
+            _zbirko_store_flushed(err ? 1 : 0);
+        });
+    });
+    // clang-format on
+}
+
+bool storeKeepsProgress() {
+    const StoreState& s = state();
+    return s.lasting && !s.guest && !s.failing;
+}
+
+bool storeIsGuest() {
+    return state().guest;
+}
+
+void releaseStore(std::function<void()> done) {
+    StoreState& s = state();
+    bool copy = s.lasting && !s.guest;
+    s.guest = true;
+    s.released = std::move(done);
+    if (!copy) {
+        ++s.flushing;
+        zbirko_store_flushed(0);
+        return;
+    }
+    // A copy under way finishes first: IndexedDB runs transactions in order.
+    ++s.flushing;
     // clang-format off
     EM_ASM({
         FS.syncfs(false, function(err) {
@@ -178,7 +239,7 @@ void flushStore() {
 }
 
 bool storeFlushPending() {
-    return state().changed || state().flushing;
+    return state().changed || state().flushing > 0;
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE int zbirko_store_pending() {

@@ -19,6 +19,18 @@ void watchStoreWrites();
 // every frame, so each frame's committed changes reach the browser's storage.
 void flushStore();
 
+// Whether what is written now lasts beyond this visit: the browser gave its storage, the last
+// copy worked and no other tab holds the progress.
+bool storeKeepsProgress();
+
+// Whether another tab held the progress when this one started (the page decides, with
+// Module.zbirkoGuest), or this one gave it up: nothing is copied to the browser then.
+bool storeIsGuest();
+
+// Gives the progress up to another tab: one last copy of the folder, then `done`; nothing is
+// written to the browser after it.
+void releaseStore(std::function<void()> done);
+
 // Whether changes are waiting for, or being copied by, a flush (for tests and the page).
 bool storeFlushPending();
 
