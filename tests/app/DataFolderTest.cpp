@@ -118,7 +118,9 @@ TEST(DataFolder, ALinkFifoOrFolderInPlaceOfAnyFileIsRefusedNotFollowed) {
             std::ofstream(victim) << "the player's own file\n";
             fs::path planted = fs::path(data) / c.file;
             if (kind == Link) fs::create_symlink(victim, planted);
-            if (kind == Fifo) ASSERT_EQ(::mkfifo(planted.c_str(), 0600), 0);
+            if (kind == Fifo) {
+                ASSERT_EQ(::mkfifo(planted.c_str(), 0600), 0);
+            }
             if (kind == Dir) fs::create_directory(planted);
             GameRun r = runGame({"--headless", "--data-dir", data, "--script",
                                  f.script("frames 3\nset-pref Tezina 2\nframes 1\n")});
