@@ -21,6 +21,11 @@ public:
     void list(const World& world, const GameObject& o, DrawList& list);
 
 private:
+    struct Placement;
+
+    void listShapes(const Placement& at, DrawList& list);
+    void listPicture(const Placement& at, DrawList& list);
+
     PictureCache& pictures_;
     Log& log_;
     std::map<std::string, bool>& reported_;  // pictures already reported missing
