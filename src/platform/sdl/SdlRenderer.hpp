@@ -42,12 +42,18 @@ private:
 };
 
 class Camera;
+class DrawList;
 class GameObject;
+class LabelLayout;
+class ListPainter;
 struct Label;
 struct Sprite;
 class Log;
-class PictureLoader;
+class PictureCache;
 class Resources;
+class SoftwarePath;
+class SpriteLayout;
+class TextCache;
 class World;
 
 struct PixelRect {
@@ -95,7 +101,7 @@ public:
 
     // On the software path: the surface SDL's renderer draws into. Scaled and rotated pictures
     // are then copied straight into it in one pass, which SDL does in several.
-    void setDirectTarget(std::function<SDL_Surface*()> target) { target_ = std::move(target); }
+    void setDirectTarget(std::function<SDL_Surface*()> target);
 
     // What the last draw() spent, for the frame probe: rasterising on the main thread (the
     // loader pool included, since the frame waits for it) and the biggest picture it made.
@@ -108,10 +114,10 @@ public:
     };
     const FrameCost& lastCost() const { return cost_; }
 
-    size_t cachedPictures() const { return pictures_.size(); }
-    size_t cachedTexts() const { return texts_.size(); }
-    size_t pictureBytes() const { return pictureBytes_; }
-    void setBudget(size_t bytes) { budget_ = bytes; }
+    size_t cachedPictures() const;
+    size_t cachedTexts() const;
+    size_t pictureBytes() const;
+    void setBudget(size_t bytes);
     // Whether pictures under a covering transition are made in the background (the default)
     // rather than in the frame that needs them.
     void setDeferUnderCover(bool defer) { deferAllowed_ = defer; }
@@ -163,93 +169,31 @@ private:
         int order;
         size_t index;
     };
-    struct CachedTexture {
-        SDL_Texture* texture = nullptr;
-        std::uint32_t id = 0;
-        int w = 0, h = 0;
-        bool opaque = false;
-        bool direct = false;  // readable, for directCopy()
-        std::uint64_t lastUsed = 0;
-    };
-    using PictureKey = std::tuple<std::string, int, int>;
-    using TextKey = std::tuple<std::string, int, std::string, std::uint32_t, int, int>;
 
     void buildList(const World& world);
-    void listSprite(const World& world, const GameObject& o);
-    void listLabel(const World& world, const GameObject& o);
-    // A boxed text stays on one line unless that shrinks it below this.
-    static constexpr float kOneLineShrink = 0.72f;
-    // How much smaller than `px` a w x h text must be set to stay inside its label's box.
-    static float fitShrink(const GameObject& o, const Label& l, int w, int h, float ppu);
-    void listShape(int shape, Vec2 centre, Vec2 size, float radius, float rotation, Color color);
-    void listPlaceholder(Vec2 centre, Vec2 size, float rotation, float alpha);
-    void listCopy(const CachedTexture& tex, float x, float y, float w, float h, float rotation, int flip,
-                  Color mod, std::uint8_t alpha, bool additive, const PixelRect* source = nullptr);
-    void listNineSlice(const CachedTexture& tex, const Sprite& s, float x, float y, float w, float h,
-                       float animationScale, Color mod, std::uint8_t alpha);
-
-    std::vector<PixelRect> changedRects() const;
-    void paint(const std::vector<PixelRect>& rects);
-    void execute(const DrawCommand& c, const PixelRect& clip);
-    bool directCopy(const DrawCommand& c, const PixelRect& clip);
-    SDL_Texture* makeTexture(SDL_Surface* surface, bool& direct);
-    void executeShape(const DrawCommand& c);
-
-    CachedTexture* picture(const std::string& file, int w, int h);
-    static PictureKey pictureKey(const std::string& file, int w, int h);
-    CachedTexture* store(const PictureKey& key, SDL_Surface* surface);
-    void countRasterised(const PictureKey& key);
-    void collectBackground();
-    CachedTexture* text(const std::string& font, int px, const std::string& text, Color color,
-                        int wrap, int outline);
-    // The pixel size text() draws a text at, found by measuring alone; {0, 0} when nothing
-    // would be drawn.
-    std::pair<int, int> measuredText(const std::string& font, int px, const std::string& text, int wrap);
-    TTF_Font* font(const std::string& file, int px, int outline);
-    const std::string& fontFile(const std::string& resourcePath);
-    void evict();
-    void trimToBudget();
-    size_t budget() const;
 
     SDL_Renderer* renderer_;
     Resources& resources_;
-    Log& log_;
     bool partialRedraw_;
-    std::unique_ptr<PictureLoader> loader_;
-    std::function<SDL_Surface*()> target_;
-    bool directTarget_ = false;  // this frame's target takes directCopy()
-    // Looked up every frame with views of the caller's strings, so a lookup allocates nothing.
-    std::map<PictureKey, CachedTexture, ViewKeyLess> pictures_;
-    std::map<TextKey, CachedTexture, ViewKeyLess> texts_;
-    std::vector<Item> items_;
-    std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts_;
-    std::map<std::string, std::string> fontFiles_;  // resource path -> file, "" if missing
-    // The widest word of a boxed text at a size, asked every frame while the text is shown:
-    // measured once, not by shaping every word again each frame.
-    std::map<std::tuple<std::string, int, std::string>, int, ViewKeyLess> widest_;
-    // Likewise the drawn size of a text at a size and wrap: shrinking to fit tries sizes by
-    // measuring them and draws only the one it keeps.
-    std::map<std::tuple<std::string, int, std::string, int>, std::pair<int, int>, ViewKeyLess> measured_;
+    FrameCost cost_;
+    std::uint32_t nextTextureId_ = 1;  // pictures and texts alike
     std::map<std::string, bool> reported_;  // files already reported missing
-    std::vector<DrawCommand> list_, last_;
+    std::unique_ptr<SoftwarePath> software_;
+    std::unique_ptr<DrawList> list_;
+    std::unique_ptr<ListPainter> painter_;
+    std::unique_ptr<TextCache> texts_;
+    std::unique_ptr<PictureCache> pictures_;
+    std::unique_ptr<SpriteLayout> sprites_;
+    std::unique_ptr<LabelLayout> labels_;
+    std::vector<Item> items_;
     std::vector<PixelRect> dirty_;
     PixelRect screen_, view_, lastScreen_, lastView_;
     bool lastFull_ = false;
     bool drawnOnce_ = false;
-    std::uint32_t nextTextureId_ = 1;
-    size_t pictureBytes_ = 0;
-    size_t budget_ = kDefaultBudgetBytes;
     std::uint64_t frame_ = 0;
-    std::uint64_t sceneFrame_ = 0;  // first frame of the current set of objects
     size_t preparedObjects_ = 0;
     std::uint64_t preparedGeneration_ = ~std::uint64_t{0};
-    FrameCost cost_;
-    int scene_ = -1;  // of the last draw
-    std::map<int, std::vector<PictureKey>> made_;
-    // Art that may be needed at any moment (prepareFirst): never evicted for the budget.
-    std::set<PictureKey> pinned_;
     bool deferAllowed_ = true;
-    bool defer_ = false;  // this frame: the world is covered and pictures may wait
 };
 
 }  // namespace zb
