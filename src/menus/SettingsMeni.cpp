@@ -21,8 +21,6 @@ namespace zb {
 namespace {
 
 constexpr const char* kObicanFont = fonts::Bold;
-// The ordinary font has no Thai letters.
-constexpr const char* kThaiFont = fonts::Thai;
 
 const char* prekidac(bool on) {
     return on ? keys::On : keys::Off;
@@ -167,12 +165,13 @@ std::string SettingsMeni::adresaPrivatnosti(const std::string& resourceRoot,
 void SettingsMeni::prikaziJezik(int shown) {
     for (int i = 0; i < JezikTabela::kBroj; ++i)
         if (IkoniceJezici[i]) IkoniceJezici[i]->setActive(i == shown);
-    std::string ime = JezikTabela::kJezici[shown].Ime;
-    if (shown == kArapski) ime = shapeArabic(ime);
+    const Jezik& red = JezikTabela::kJezici[shown];
+    std::string ime = red.Ime;
+    if (red.zdesna) ime = shapeArabic(ime);
     for (Label* l : {ImeJezika, ImeJezika2}) {
         if (!l) continue;
         l->text = ime;
-        l->font = shown == kTajlandski ? kThaiFont : kObicanFont;
+        l->font = red.font ? red.font : kObicanFont;
     }
 }
 

@@ -30,8 +30,6 @@ public:
 
     int BrojJezik = 0;  // index of the current language in the table
 
-    static constexpr int kArapski = 6;
-    static constexpr int kTajlandski = 25;
     // The folder of the privacy page below the resources, and the same path on a web host;
     // the page itself in that folder.
     static constexpr const char* kPutanjaPrivatnosti = "/privacy-policy-made-kids-apps/";
