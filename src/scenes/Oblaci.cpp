@@ -64,8 +64,10 @@ GameObject& buildOblaci(World& world) {
     oblaci.localPosition = {0, 0, -8};
     Animator& animator = oblaci.addAnimator(cloudController());
     // Each half is 1100 px of the 1920 px screen, so they overlap in the middle when closed.
-    static const auto left = halfController(-10.5f);
-    static const auto right = halfController(10.5f);
+    // Each half starts with its inner edge just inside a 16:9 view, so the frame after the tap
+    // already shows the clouds coming (from 10.5 they stayed out of sight for about 0.1 s).
+    static const auto left = halfController(-10.1f);
+    static const auto right = halfController(10.1f);
     const float x = (1920.0f - 1100.0f) / 2 / build::kPixelsPerUnit;
     GameObject& lijevo = build::picture(world, {.name = "OblaciLevo",
                                                 .parent = &oblaci,
