@@ -158,10 +158,10 @@ void DrawList::placeholder(Vec2 centre, Vec2 size, float rotation, float alpha) 
           withAlpha({236, 120, 170, 255}, alpha * 0.5f));
 }
 
-void DrawList::copy(const CachedTexture& tex, const Copy& spec) {
-    const float x = spec.x, y = spec.y, w = spec.w, h = spec.h, rotation = spec.rotation;
-    const std::uint8_t alpha = spec.alpha;
-    const bool additive = spec.additive;
+void DrawList::copy(const CachedTexture& tex, const Copy& what) {
+    const float x = what.x, y = what.y, w = what.w, h = what.h, rotation = what.rotation;
+    const std::uint8_t alpha = what.alpha;
+    const bool additive = what.additive;
     if (alpha == 0 || w <= 0 || h <= 0) return;
     Command c;
     c.kind = Command::Kind::Copy;
@@ -169,13 +169,13 @@ void DrawList::copy(const CachedTexture& tex, const Copy& spec) {
     c.textureId = tex.id;
     c.opaque = tex.opaque && alpha == 255 && !additive;
     c.additive = additive ? 1 : 0;
-    c.flip = static_cast<std::uint8_t>(spec.flip);
-    Color mod = spec.mod;
+    c.flip = static_cast<std::uint8_t>(what.flip);
+    Color mod = what.mod;
     mod.a = alpha;
     c.color = pack(mod);
     c.rotation = rotation;
     int sourceW = tex.w, sourceH = tex.h;
-    if (const PixelRect* source = spec.source) {
+    if (const PixelRect* source = what.source) {
         c.sx = source->x;
         c.sy = source->y;
         c.sw = sourceW = source->w;
@@ -184,7 +184,7 @@ void DrawList::copy(const CachedTexture& tex, const Copy& spec) {
     }
     // Drawn at its own size and unrotated, a picture is copied at whole pixels, so drawing a
     // part of the screen again gives the same pixels as drawing all of it.
-    if (rotation == 0 && spec.flip == SDL_FLIP_NONE && std::lround(w) == sourceW && std::lround(h) == sourceH) {
+    if (rotation == 0 && what.flip == SDL_FLIP_NONE && std::lround(w) == sourceW && std::lround(h) == sourceH) {
         c.exact = true;
         c.x = std::round(x);
         c.y = std::round(y);

@@ -33,7 +33,7 @@ public:
     void shape(int shape, Vec2 centre, Vec2 size, float radius, float rotation, Color color);
     // A grey and pink box where a picture or text cannot be drawn.
     void placeholder(Vec2 centre, Vec2 size, float rotation, float alpha);
-    void copy(const CachedTexture& tex, const Copy& spec);
+    void copy(const CachedTexture& tex, const Copy& what);
     // Corners copied 1:1, edges and the middle stretched; `copy` gives the whole box.
     void nineSlice(const CachedTexture& tex, const Sprite& s, const Copy& copy, float animationScale);
 
