@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/DataFile.hpp"
 #include "engine/Log.hpp"
 
 namespace zb {
@@ -15,11 +16,13 @@ FrameProbe::~FrameProbe() {
 }
 
 bool FrameProbe::open(const std::string& path) {
-    // A new file of its own: never through a link, never appended to something else.
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // Never through a link, and never into something that is not a file.
+    std::string why;
+    int fd = DataFile::open(path, O_WRONLY | O_CREAT | O_TRUNC, why, 0644);
     if (fd >= 0) file_ = ::fdopen(fd, "w");
     if (!file_) {
-        log_.warning("cannot write the frame log " + Log::clip(path) + ": " + std::strerror(errno));
+        if (fd >= 0) why = std::strerror(errno);
+        log_.warning("cannot write the frame log " + Log::clip(path) + ": " + why);
         if (fd >= 0) ::close(fd);
         return false;
     }

@@ -33,7 +33,9 @@ public:
 
     // Opens the per-frame file; false when it cannot be made (logged).
     bool open(const std::string& path);
-    // Called as a frame begins; returns its start.
+    // Whether frames go to a file (the parts only a file shows need not be gathered otherwise).
+    bool writing() const { return file_ != nullptr; }
+    // Called as a frame begins.
     void begin();
     void end(const Parts& parts);
     // A line such as "tap SettingsDugme" between the frames, to find what a frame followed.

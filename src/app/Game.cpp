@@ -333,12 +333,12 @@ bool Game::showFrame(double real, int steps) {
     parts.drawMs = msBetween(t1, t2);
     parts.presentMs = msBetween(t2, t3);
     const auto& cost = platform_->renderer().lastCost();
-    parts.rasterMs = drew || cost.rasterised ? cost.rasterMs : 0;
+    parts.rasterMs = cost.rasterMs;
     parts.biggest = cost.biggest;
     parts.scene = world_->scene();
     parts.sceneLoaded = parts.scene != sceneBefore;
-    parts.clouds = world_->find(names::oblaci) != nullptr;
     parts.covered = world_->covered();
+    if (probe_.writing()) parts.clouds = world_->find(names::oblaci) != nullptr;
     parts.drew = drew;
     probe_.end(parts);
     return drew;

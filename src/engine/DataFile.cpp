@@ -86,4 +86,42 @@ DataFile::Read DataFile::read(const std::string& path, size_t limit, std::string
     return result;
 }
 
+bool DataFile::replace(const std::string& path, const std::vector<std::string_view>& parts, std::string& why,
+                       unsigned mode, bool sync) {
+    const std::string tmp = path + ".tmp";
+    ::unlink(tmp.c_str());
+    int fd = open(tmp, O_WRONLY | O_CREAT | O_EXCL, why, mode);
+    if (fd < 0) return false;
+    bool ok = true;
+    for (size_t i = 0; ok && i < parts.size(); ++i) {
+        const char* p = parts[i].data();
+        size_t left = parts[i].size();
+        while (ok && left > 0) {
+            ssize_t n = ::write(fd, p, left);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                why = n < 0 ? std::strerror(errno) : "the disk took only part of it";
+                ok = false;
+                break;
+            }
+            p += n;
+            left -= static_cast<size_t>(n);
+        }
+    }
+    if (ok && sync && ::fsync(fd) != 0) {
+        why = std::strerror(errno);
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        why = std::strerror(errno);
+        ok = false;
+    }
+    if (ok && ::rename(tmp.c_str(), path.c_str()) != 0) {
+        why = std::strerror(errno);
+        ok = false;
+    }
+    if (!ok) ::unlink(tmp.c_str());
+    return ok;
+}
+
 }  // namespace zb

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace zb {
 
@@ -21,6 +23,13 @@ class DataFile {
     // Reads at most `limit` bytes into `out`: Cut when the file holds more, Missing when there is
     // no file, Failed (with `why`) when it cannot be opened or read.
     static Read read(const std::string& path, size_t limit, std::string& out, std::string& why);
+
+    // Writes `path` anew from `parts`, one after another: into a fresh "<path>.tmp" (whatever
+    // stood under that name is removed, never written through), synced first when asked, then
+    // renamed over `path`, so a reader finds the old file or the whole new one. False with the
+    // cause in `why` (taken where the step failed); nothing is left at the temporary name.
+    static bool replace(const std::string& path, const std::vector<std::string_view>& parts, std::string& why,
+                        unsigned mode = 0600, bool sync = false);
 
     // What stands at `path` when it is not a regular file, for messages ("a FIFO").
     static std::string kindOf(unsigned mode);

@@ -59,17 +59,6 @@ bool readFully(int fd, void* to, size_t n) {
     return true;
 }
 
-bool writeFully(int fd, const void* from, size_t n) {
-    const auto* p = static_cast<const char*>(from);
-    while (n > 0) {
-        ssize_t put = ::write(fd, p, n);
-        if (put <= 0) return false;
-        p += put;
-        n -= static_cast<size_t>(put);
-    }
-    return true;
-}
-
 // What the picture on disk must have been made from.
 struct Source {
     std::string path;
@@ -155,27 +144,16 @@ void write(const fs::path& file, const PictureLoader::Key& key, const Source& fr
     h.pathBytes = static_cast<std::uint32_t>(path.size());
     h.sourceBytes = from.bytes;
     h.sourceTime = from.time;
+    std::vector<std::string_view> parts{{reinterpret_cast<const char*>(&h), sizeof h}, path};
     PixelSum sum;
-    for (int y = 0; y < s->h; ++y)
-        sum.add(static_cast<const unsigned char*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
-                static_cast<size_t>(s->w) * 4);
-    h.pixelSum = sum.h;
-    fs::path temporary = file;
-    temporary += ".tmp";
-    // A new file of our own: whatever stands at the temporary name (a copy a crash left, or a
-    // link planted there) is removed, not written through.
-    ::unlink(temporary.c_str());
+    for (int y = 0; y < s->h; ++y) {
+        const char* row = static_cast<const char*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
+        parts.emplace_back(row, static_cast<size_t>(s->w) * 4);
+        sum.add(reinterpret_cast<const unsigned char*>(row), parts.back().size());
+    }
+    h.pixelSum = sum.h;  // the header's view sees it: nothing is written before replace()
     std::string why;
-    int fd = DataFile::open(temporary.string(), O_WRONLY | O_CREAT | O_EXCL, why, 0600);
-    if (fd < 0) return;
-    bool ok = writeFully(fd, &h, sizeof h) && writeFully(fd, path.data(), path.size());
-    for (int y = 0; ok && y < s->h; ++y)
-        ok = writeFully(fd, static_cast<const char*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch,
-                        static_cast<size_t>(s->w) * 4);
-    ok = ::close(fd) == 0 && ok;
-    std::error_code ec;
-    if (ok) fs::rename(temporary, file, ec);
-    if (!ok || ec) fs::remove(temporary, ec);
+    DataFile::replace(file.string(), parts, why);  // a copy not written is only made again
 }
 
 }  // namespace
@@ -240,15 +218,8 @@ void savePlan(const std::string& file, const std::string& resourceRoot, int scre
     }
     std::error_code ec;
     fs::create_directories(fs::path(file).parent_path(), ec);
-    fs::path temporary = file + ".tmp";
-    ::unlink(temporary.c_str());
     std::string why;
-    int fd = DataFile::open(temporary.string(), O_WRONLY | O_CREAT | O_EXCL, why, 0600);
-    if (fd < 0) return;
-    bool ok = writeFully(fd, text.data(), text.size());
-    ok = ::close(fd) == 0 && ok;
-    if (ok) fs::rename(temporary, file, ec);
-    if (!ok || ec) fs::remove(temporary, ec);
+    DataFile::replace(file, {text}, why);  // a plan not written only costs the next launch time
 }
 
 std::vector<PictureLoader::Key> loadPlan(const std::string& file, const std::string& resourceRoot,

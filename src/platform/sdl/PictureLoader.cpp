@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
 namespace zb {
@@ -57,68 +58,74 @@ struct Attribute {
     std::string name, value;
 };
 
-// The root <svg> element resized to exactly w x h with its drawing stretched to fill it, so a
-// picture can be copied 1:1 where it is drawn; with rows, only rows [top, bottom) of that
-// picture. Empty when the text has no usable root.
-// With `ownSize`, only reads the picture's own width and height into it ("ok", or empty).
-std::string sizedSvg(const std::string& svg, int w, int h, int top = 0, int bottom = -1,
-                     std::pair<double, double>* ownSize = nullptr) {
-    if (bottom < 0) bottom = h;
-    size_t open = svg.find("<svg");
-    while (open != std::string::npos && open + 4 < svg.size() && !std::isspace(static_cast<unsigned char>(svg[open + 4])))
-        open = svg.find("<svg", open + 4);
-    if (open == std::string::npos) return {};
-    size_t i = open + 4;
-    std::vector<Attribute> attributes;
+// The root <svg> element of a picture: where it starts and ends, its other attributes, and its
+// own drawing area (viewBox, else width and height), checked finite and positive.
+struct Root {
+    size_t open = 0, end = 0;  // "<svg" and just past its attributes
+    std::vector<Attribute> others;
+    double vx = 0, vy = 0, vw = 0, vh = 0;
+};
+
+std::optional<Root> parseRoot(const std::string& svg) {
+    Root r;
+    r.open = svg.find("<svg");
+    while (r.open != std::string::npos && r.open + 4 < svg.size() &&
+           !std::isspace(static_cast<unsigned char>(svg[r.open + 4])))
+        r.open = svg.find("<svg", r.open + 4);
+    if (r.open == std::string::npos) return std::nullopt;
+    size_t i = r.open + 4;
+    std::string width, height, viewBox;
     for (;;) {
         while (i < svg.size() && std::isspace(static_cast<unsigned char>(svg[i]))) ++i;
-        if (i >= svg.size()) return {};
+        if (i >= svg.size()) return std::nullopt;
         if (svg[i] == '>' || svg[i] == '/') break;
         size_t nameStart = i;
         while (i < svg.size() && svg[i] != '=' && !std::isspace(static_cast<unsigned char>(svg[i])) && svg[i] != '>') ++i;
         std::string name = svg.substr(nameStart, i - nameStart);
         while (i < svg.size() && std::isspace(static_cast<unsigned char>(svg[i]))) ++i;
-        if (i >= svg.size() || svg[i] != '=') return {};
+        if (i >= svg.size() || svg[i] != '=') return std::nullopt;
         ++i;
         while (i < svg.size() && std::isspace(static_cast<unsigned char>(svg[i]))) ++i;
-        if (i >= svg.size() || (svg[i] != '"' && svg[i] != '\'')) return {};
+        if (i >= svg.size() || (svg[i] != '"' && svg[i] != '\'')) return std::nullopt;
         char quote = svg[i++];
         size_t end = svg.find(quote, i);
-        if (end == std::string::npos) return {};
-        attributes.push_back({name, svg.substr(i, end - i)});
+        if (end == std::string::npos) return std::nullopt;
+        std::string value = svg.substr(i, end - i);
         i = end + 1;
+        if (name == "width") width = value;
+        else if (name == "height") height = value;
+        else if (name == "viewBox") viewBox = value;
+        else if (name != "preserveAspectRatio") r.others.push_back({name, value});
     }
-    std::string width, height, viewBox;
-    std::string tag = "<svg";
-    for (const auto& a : attributes) {
-        if (a.name == "width") width = a.value;
-        else if (a.name == "height") height = a.value;
-        else if (a.name == "viewBox") viewBox = a.value;
-        if (a.name == "width" || a.name == "height" || a.name == "preserveAspectRatio" || a.name == "viewBox")
-            continue;
-        tag += " " + a.name + "=\"" + a.value + "\"";
-    }
-    double vx = 0, vy = 0, vw = std::atof(width.c_str()), vh = std::atof(height.c_str());
+    r.end = i;
+    r.vw = std::atof(width.c_str());
+    r.vh = std::atof(height.c_str());
     if (!viewBox.empty()) {
         for (char& ch : viewBox)
             if (ch == ',') ch = ' ';
         std::istringstream box(viewBox);
-        if (!(box >> vx >> vy >> vw >> vh)) return {};
+        if (!(box >> r.vx >> r.vy >> r.vw >> r.vh)) return std::nullopt;
     }
     // Sizes come from outside: only finite, positive ones take part in any arithmetic.
-    if (!std::isfinite(vx) || !std::isfinite(vy) || !std::isfinite(vw) || !std::isfinite(vh)) return {};
-    if (vw <= 0 || vh <= 0 || top < 0 || bottom > h || top >= bottom) return {};
-    if (ownSize) {
-        *ownSize = {vw, vh};
-        return "ok";
-    }
+    if (!std::isfinite(r.vx) || !std::isfinite(r.vy) || !std::isfinite(r.vw) || !std::isfinite(r.vh)) return std::nullopt;
+    if (r.vw <= 0 || r.vh <= 0) return std::nullopt;
+    return r;
+}
+
+// The picture with its root resized to exactly w x h and its drawing stretched to fill it, so it
+// can be copied 1:1 where it is drawn; only rows [top, bottom) of that picture.
+std::string sizedSvg(const std::string& svg, const Root& root, int w, int h, int top, int bottom) {
+    if (top < 0 || bottom > h || top >= bottom) return {};
+    std::string tag = "<svg";
+    for (const auto& a : root.others) tag += " " + a.name + "=\"" + a.value + "\"";
     std::ostringstream box;
     box.precision(10);
-    box << " viewBox=\"" << vx << " " << vy + vh * top / h << " " << vw << " " << vh * (bottom - top) / h << "\"";
+    box << " viewBox=\"" << root.vx << " " << root.vy + root.vh * top / h << " " << root.vw << " "
+        << root.vh * (bottom - top) / h << "\"";
     tag += box.str();
     tag += " width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(bottom - top) +
            "\" preserveAspectRatio=\"none\"";
-    return svg.substr(0, open) + tag + svg.substr(i);
+    return svg.substr(0, root.open) + tag + svg.substr(root.end);
 }
 
 }  // namespace
@@ -159,17 +166,17 @@ SDL_Surface* PictureLoader::rasteriseRows(const std::string& file, int w, int h,
     std::ifstream in(file, std::ios::binary);
     if (!in) return nullptr;
     std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::optional<Root> root = parseRoot(svg);
+    if (!root) return nullptr;
     if (w <= 0 || h <= 0) {
         // A side left open keeps the picture's own proportions, within the raster cap: a picture
         // that claims to be enormous is not made enormous.
-        std::pair<double, double> own{0, 0};
-        if (sizedSvg(svg, 1, 1, 0, 1, &own).empty()) return nullptr;
-        auto [fw, fh] = fitSize(own.first, own.second, w, h);
+        auto [fw, fh] = fitSize(root->vw, root->vh, w, h);
         if (fw <= 0 || fh <= 0 || top != 0 || bottom != h) return nullptr;
         w = fw;
         h = bottom = fh;
     }
-    std::string sized = sizedSvg(svg, w, h, top, bottom);
+    std::string sized = sizedSvg(svg, *root, w, h, top, bottom);
     if (sized.empty()) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
     if (!rw) return nullptr;

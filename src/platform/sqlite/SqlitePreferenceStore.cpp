@@ -434,31 +434,11 @@ void SqlitePreferenceStore::writeIdentity() {
     if (text == identity_) return;
     // Written beside and renamed over, so the side file is always whole; created afresh, so
     // nothing planted under the temporary name is written through.
-    std::string tmp = path_ + ".id.tmp", why;
-    ::unlink(tmp.c_str());
-    int fd = DataFile::open(tmp, O_WRONLY | O_CREAT | O_EXCL, why, 0644);
-    // The cause is taken where the step fails: the clean-up below changes errno.
-    bool ok = fd >= 0;
-    if (ok) {
-        ssize_t n = ::write(fd, text.data(), text.size());
-        if (n != ssize_t(text.size())) {
-            why = n < 0 ? std::strerror(errno) : "the disk took only part of it";
-            ok = false;
-        }
-    }
-    if (ok && ::fsync(fd) != 0) {
-        why = std::strerror(errno);
-        ok = false;
-    }
-    if (fd >= 0) ::close(fd);
-    if (ok && ::rename(tmp.c_str(), (path_ + ".id").c_str()) != 0) {
-        why = std::strerror(errno);
-        ok = false;
-    }
+    std::string why;
+    bool ok = DataFile::replace(path_ + ".id", {text}, why, 0644, true);
     if (ok) {
         identity_ = text;
     } else {
-        if (fd >= 0) ::unlink(tmp.c_str());
         if (identity_ != "failed")
             log_.warning("preference store: cannot write " + path_ + ".id: " + why);
         identity_ = "failed";
