@@ -256,6 +256,17 @@ std::pair<int, int> inkColumns(Canvas& c, int top, int bottom) {
     return {left, right};
 }
 
+// The first and last rows with ink, -1 each when none has.
+std::pair<int, int> inkRows(Canvas& c) {
+    int top = -1, bottom = -1;
+    for (int y = 0; y < c.surface->h; ++y)
+        if (inkColumns(c, y, y + 1).first >= 0) {
+            if (top < 0) top = y;
+            bottom = y;
+        }
+    return {top, bottom};
+}
+
 // A text wider than its box is drawn smaller, whole, inside it; one that fits is left alone.
 TEST(Renderer, TextShrinksToStayInsideItsBox) {
     struct Case {
@@ -309,12 +320,7 @@ TEST(Renderer, ABoxedWordIsNeverBrokenOverLines) {
     l.fit = {3, 2};
     c.at({0, 0});
     float ppu = c.world.camera().pixelsPerUnit();
-    int top = -1, bottom = -1;
-    for (int y = 0; y < c.surface->h; ++y)
-        if (inkColumns(c, y, y + 1).first >= 0) {
-            if (top < 0) top = y;
-            bottom = y;
-        }
+    auto [top, bottom] = inkRows(c);
     ASSERT_GE(top, 0);
     EXPECT_LT(static_cast<float>(bottom - top), 0.6f * ppu * 1.2f) << "more than one line";
     auto [left, right] = inkColumns(c, 0, c.surface->h);
@@ -359,12 +365,7 @@ TEST(Renderer, AVeryLongTextIsCutOnceLoggedAndKeptToTheScreen) {
                           "up to their first 2000"),
               1u);
     EXPECT_FALSE(c.log.contains("placeholder"));
-    int top = -1, bottom = -1;
-    for (int y = 0; y < c.surface->h; ++y)
-        if (inkColumns(c, y, y + 1).first >= 0) {
-            if (top < 0) top = y;
-            bottom = y;
-        }
+    auto [top, bottom] = inkRows(c);
     EXPECT_GT(top, 0);
     EXPECT_LT(bottom, c.surface->h - 1);
     EXPECT_EQ(c.drawer->cachedTexts(), 1u);
@@ -468,12 +469,7 @@ TEST(Renderer, BoxedThaiTextWrapsBetweenWords) {
     l.fit = {6, 4};
     c.at({0, 0});
     float ppu = c.world.camera().pixelsPerUnit();
-    int top = -1, bottom = -1;
-    for (int y = 0; y < c.surface->h; ++y)
-        if (inkColumns(c, y, y + 1).first >= 0) {
-            if (top < 0) top = y;
-            bottom = y;
-        }
+    auto [top, bottom] = inkRows(c);
     ASSERT_GE(top, 0);
     EXPECT_GT(static_cast<float>(bottom - top), 0.6f * ppu * 2) << "fewer than three lines";
     auto [left, right] = inkColumns(c, 0, c.surface->h);
