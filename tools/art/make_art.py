@@ -61,6 +61,7 @@ def main():
     import scenery  # noqa: F401
     import ui  # noqa: F401
     import mapart  # noqa: F401
+    import children  # noqa: F401
 
     jobs = [j for j in svgkit.JOBS if not only or only in j.rel]
     # a fit group is always measured whole, so a partial run gives the same boxes
