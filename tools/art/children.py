@@ -81,11 +81,12 @@ def frog():
     emit(eye(84, 84, 21, (0, 0.1)), eye(172, 84, 21, (0, 0.1)))
     emit(path("M76 132 Q128 164 180 132 Q166 170 128 170 Q90 170 76 132 Z", MOUTH, INK, IN))
     emit(path("M106 158 Q128 150 150 158 Q128 172 106 158 Z", "#FF8A8A", None))
-    emit(cheeks(58, 198, 146, 11, 7))
+    # plain blush turns muddy on green
+    emit(ellipse(58, 146, 11, 7, "#FFB3C2", None, op=0.85), ellipse(198, 146, 11, 7, "#FFB3C2", None, op=0.85))
 
 
 def owl():
-    c = "#A8703E"
+    c = "#A0622F"
     badge("#9A6234")
     for x in (106, 150):
         emit(o(ed(x, 222, 13, 8), BEAK))
@@ -98,8 +99,8 @@ def owl():
         emit(o("M%g 124 C%g 158 %g 196 %g 212 C%g 180 %g 150 %g 124 Z"
                % (128 + s * -66, 128 + s * -80, 128 + s * -70, 128 + s * -40, 128 + s * -52, 128 + s * -54,
                   128 + s * -66), dark(c, 0.12)))
-    emit(circle(98, 108, 31, CREAM, INK, SW), circle(158, 108, 31, CREAM, INK, SW))
-    emit(eye(98, 110, 20, (0, 0.1)), eye(158, 110, 20, (0, 0.1)))
+    emit(blob([ed(98, 110, 34, 32), ed(158, 110, 34, 32)], "#F6DDB6"))
+    emit(eye(98, 110, 21, (0, 0.1)), eye(158, 110, 21, (0, 0.1)))
     emit(o("M116 138 Q128 132 140 138 L128 160 Z", BEAK))
     emit(cheeks(72, 184, 140, 9, 6))
 
