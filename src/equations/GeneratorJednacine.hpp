@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "equations/Greske.hpp"
 #include "equations/ZapisIzvlacenja.hpp"
+#include "foundation/Greske.hpp"
 #include "foundation/TouchScreen.hpp"
 #include "foundation/WaveCalls.hpp"
 

@@ -28,11 +28,6 @@ void ZapisIzvlacenja::stani() {
     drzi_ = nullptr;
 }
 
-bool ZapisIzvlacenja::moguce(const Izvlacenje& d) {
-    if (d.b <= d.a) return d.v == d.a;
-    return d.v >= d.a && d.v < d.b;
-}
-
 std::optional<int> ZapisIzvlacenja::steer(int a, int b) {
     if (!vodic_ || !drzi_) return std::nullopt;
     std::size_t i = sledeci_;

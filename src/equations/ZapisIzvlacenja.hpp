@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Random.hpp"
+#include "foundation/Greske.hpp"
 
 namespace zb {
 
@@ -12,12 +13,7 @@ namespace zb {
 // and the others drawn afresh.
 class ZapisIzvlacenja : public Random::Tap {
 public:
-    struct Izvlacenje {
-        int a = 0;  // the bounds asked for
-        int b = 0;
-        int v = 0;  // what the draw gave
-        bool operator==(const Izvlacenje&) const = default;
-    };
+    using Izvlacenje = Greske::Izvlacenje;
 
     // Keeps every draw of `random` from now on, until `stani`.
     void snimaj(Random& random);
@@ -27,9 +23,6 @@ public:
     void stani();
     bool radi() const { return random_ != nullptr; }
     const std::vector<Izvlacenje>& zapis() const { return zapis_; }
-
-    // Whether v is a value a draw with bounds (a, b) can give.
-    static bool moguce(const Izvlacenje& d);
 
     std::optional<int> steer(int a, int b) override;
     void drawn(int a, int b, int value) override;

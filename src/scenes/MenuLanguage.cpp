@@ -75,6 +75,7 @@ const Extra kExtras[] = {
     {{"MatematikaEkran",
       {"RedGreske", "PrekidacGreske", "KlizacGreske", "StazaIskljuceno", "IskljucenoTekst"}},
      texts::Iskljuceno},
+    {{"EducatorsEkran", {"GreskeDeo", "GreskeNaslov", "GreskeNaslovTekst"}}, texts::GreskeNaVezbi},
 };
 // Places that show a slot's text a second time; their English layers keep the scene's text.
 const Extra kCopies[] = {

@@ -6,7 +6,7 @@
 #include "engine/DateTime.hpp"
 #include "engine/Log.hpp"
 #include "engine/MemoryPreferenceStore.hpp"
-#include "equations/Greske.hpp"
+#include "foundation/Greske.hpp"
 #include "foundation/PrefKeys.hpp"
 
 namespace zb {

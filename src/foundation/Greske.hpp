@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "equations/ZapisIzvlacenja.hpp"
 
 namespace zb {
 
@@ -16,6 +15,16 @@ class PreferenceStore;
 // text in the preference store, so it belongs to whoever the store belongs to.
 class Greske {
 public:
+    // One integer draw: the bounds asked for and what it gave.
+    struct Izvlacenje {
+        int a = 0;
+        int b = 0;
+        int v = 0;
+        bool operator==(const Izvlacenje&) const = default;
+        // Whether v is a value a draw with these bounds can give.
+        bool moguce() const { return b <= a ? v == a : v >= a && v < b; }
+    };
+
     static constexpr int kNajvise = 40;         // the oldest goes when more are kept
     static constexpr int kOdPitanja = 3;        // a repeat comes as the 3rd ...
     static constexpr int kDoPitanja = 6;        // ... to the 6th question after the mistake
@@ -35,7 +44,7 @@ public:
         int drugi = -1;     // the subtraction option of a mixed question, else -1
         std::string tacan;
         std::string jednacina;
-        std::vector<ZapisIzvlacenja::Izvlacenje> izvlacenja;
+        std::vector<Izvlacenje> izvlacenja;  // the generator's draws that made it
         int nizTacnih = 0;    // right answers in a row, on different days
         int danTacnog = -1;   // the day of the last of them
         int danPitanja = -1;  // the last day it was asked

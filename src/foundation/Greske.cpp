@@ -1,4 +1,4 @@
-#include "equations/Greske.hpp"
+#include "foundation/Greske.hpp"
 
 #include <charconv>
 #include <cstdint>
@@ -128,10 +128,10 @@ const char* procitajRed(const std::string& red, Greske::Stavka& s) {
         if (d.size() > Greske::kNajviseIzvlacenja) return "it has too many draws";
         for (const std::string& jedno : d) {
             std::vector<std::string> t = podeli(jedno, ',');
-            ZapisIzvlacenja::Izvlacenje iz;
+            Greske::Izvlacenje iz;
             constexpr int kMax = 2'000'000'000;
             if (t.size() != 3 || !broj(t[0], -kMax, kMax, iz.a) || !broj(t[1], -kMax, kMax, iz.b) ||
-                !broj(t[2], -kMax, kMax, iz.v) || !ZapisIzvlacenja::moguce(iz))
+                !broj(t[2], -kMax, kMax, iz.v) || !iz.moguce())
                 return "a draw cannot be";
             s.izvlacenja.push_back(iz);
         }
