@@ -271,12 +271,14 @@ GameObject& resetDialog(World& world, GameObject& screen, const texts::Engleski&
 // beside the line, and the equations themselves (signs and numbers only) on two lines.
 void practiceList(World& world, EducatorsMeni& meni, GameObject& screen) {
     constexpr float kWidth = 7.9f;
+    constexpr float kLeft = -kWidth / 2;
+    constexpr float kText = kLeft + 0.75f;  // where the line and the equations begin
     GameObject& deo = world.create("GreskeDeo", &screen);
     deo.localPosition = {0, -3.0f, 0};
     GameObject& badge = build::shape(world, {.name = "GreskeZnak",
                                              .parent = &deo,
-                                             .position = {-kWidth / 2 + 0.3f, 0, 0},
-                                             .size = {0.56f, 0.56f},
+                                             .position = {kLeft + 0.3f, -0.2f, 0},
+                                             .size = {0.6f, 0.6f},
                                              .color = kWrongInk,
                                              .kind = Sprite::Shape::Ellipse,
                                              .layer = L,
@@ -285,14 +287,14 @@ void practiceList(World& world, EducatorsMeni& meni, GameObject& screen) {
                                              .parent = &badge,
                                              .position = {0, -0.02f, 0},
                                              .text = "0",
-                                             .size = 0.3f,
+                                             .size = 0.32f,
                                              .color = style::White,
                                              .layer = L,
                                              .order = 3,
                                              .font = look::kBold});
-    count.label()->fit = {0.5f, 0.4f};
+    count.label()->fit = {0.52f, 0.4f};
     GameObject& naslov = world.create("GreskeNaslov", &deo);
-    naslov.localPosition = {0.35f, 0, 0};
+    naslov.localPosition = {kText, 0.05f, 0};
     GameObject& line = build::label(world, {.name = "GreskeNaslovTekst",
                                             .parent = &naslov,
                                             .text = zb::engleski(zb::texts::GreskeNaVezbi),
@@ -301,16 +303,19 @@ void practiceList(World& world, EducatorsMeni& meni, GameObject& screen) {
                                             .layer = L,
                                             .order = 2,
                                             .font = look::kBold});
-    line.label()->fit = {kWidth - 1.4f, 0.45f};
+    line.label()->align = Label::Align::Left;
+    line.label()->fit = {kWidth - 0.75f, 0.45f};
     for (int r = 0; r < 2; ++r) {
-        GameObject& list = build::label(world, {.name = "GreskeLista" + std::to_string(r),
-                                                .parent = &deo,
-                                                .position = {0, -0.4f - 0.33f * static_cast<float>(r), 0},
-                                                .text = "",
-                                                .size = 0.3f,
-                                                .layer = L,
-                                                .order = 2});
-        list.label()->fit = {kWidth, 0.36f};
+        GameObject& list =
+            build::label(world, {.name = "GreskeLista" + std::to_string(r),
+                                 .parent = &deo,
+                                 .position = {kText, -0.35f - 0.36f * static_cast<float>(r), 0},
+                                 .text = "",
+                                 .size = 0.34f,
+                                 .layer = L,
+                                 .order = 2});
+        list.label()->align = Label::Align::Left;
+        list.label()->fit = {kWidth - 0.75f, 0.4f};
         meni.GreskeListe[static_cast<size_t>(r)] = list.label();
     }
     meni.GreskeDeo = &deo;
