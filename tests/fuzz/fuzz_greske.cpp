@@ -7,11 +7,8 @@
 #include "foundation/Greske.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static zb::Log log = [] {
-        zb::Log l;
-        l.setEcho(false);
-        return l;
-    }();
+    static zb::Log log;
+    log.setEcho(false);
     const std::string text(reinterpret_cast<const char*>(data), size);
     const auto kept = zb::Greske::citaj(text, log);
     if (static_cast<int>(kept.size()) > zb::Greske::kNajvise) std::abort();
