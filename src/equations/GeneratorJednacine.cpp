@@ -406,6 +406,7 @@ void GeneratorJednacine::ZapamtiPitanje(const std::vector<std::string>& rezultat
     s.slot = slot;
     s.tezina = equations::decimalTier(session.Tezina);
     s.drugi = varijanta_ == Varijanta::Kombinacija ? session.TezinaOduzimanje : -1;
+    if (s.drugi > 3) return;  // an option no menu stores: it would not read back
     s.tacan = rezultat[0];
     s.jednacina = rezultat[3];
     s.izvlacenja = zapis_.zapis();
