@@ -16,6 +16,7 @@
 #include "app/Game.hpp"
 #include "app/Numbers.hpp"
 #include "engine/JsonText.hpp"
+#include "engine/Label.hpp"
 #include "engine/Log.hpp"
 #include "engine/RecordingAudioDevice.hpp"
 #include "equations/GeneratorJednacine.hpp"
@@ -250,6 +251,14 @@ std::span<const Driver::Verb> Driver::answerVerbs() {
         {"play", "right|wrong|P% until active|inactive NAME [within SECONDS]", 4, 6,
          [](Driver& d, C c) { return d.play(c); },
          "answers whenever it can until NAME is active or inactive (default within 300 s)"},
+        {"note", "NAME", 1, 1, [](Driver& d, C c) { return d.note(c); },
+         "remembers what the active label NAME shows (the equation: Jednacina)"},
+        {"answer-until", "NAME right|wrong MIN MAX", 4, 4,
+         [](Driver& d, C c) { return d.answerUntil(c, true); },
+         "answers until NAME shows the noted text, which must come as question MIN to MAX"},
+        {"answer-without", "NAME right|wrong N", 3, 3,
+         [](Driver& d, C c) { return d.answerUntil(c, false); },
+         "answers N questions, none of which may show the noted text on NAME"},
     };
     return table;
 }
@@ -450,6 +459,50 @@ int Driver::answer(const Script::Command& c) {
     if (!waitForPanel(game_, 10.0)) return fail(c, "an answer button to tap within 10 s", "none");
     tapAnswer(game_, c.args[0] == "right", answerKeys_);
     return kPassed;
+}
+
+const Label* Driver::activeLabel(const std::string& name) const {
+    for (GameObject* candidate : game_.world().findAll(name))
+        if (candidate->label()) return candidate->label();
+    return nullptr;
+}
+
+int Driver::note(const Script::Command& c) {
+    const Label* l = activeLabel(c.args[0]);
+    if (!l) return bad(c, "no active label '" + c.args[0] + "'");
+    noted_ = l->text;
+    return kPassed;
+}
+
+// Question k is the k-th the command sees; each one that is not the noted text is answered.
+int Driver::answerUntil(const Script::Command& c, bool until) {
+    const std::string& how = c.args[1];
+    if (how != "right" && how != "wrong") return bad(c, c.verb + " takes right or wrong");
+    long long first = 1, last = 0;
+    if (until ? !parseWhole(c.args[2], first) || !parseWhole(c.args[3], last)
+              : !parseWhole(c.args[2], last))
+        return bad(c, c.verb + " takes whole numbers of questions");
+    if (!until) first = last + 1;
+    if (first < 1 || last < (until ? first : 1) || last > 1000)
+        return bad(c, "questions are counted from 1 to at most 1000");
+    if (!noted_) return bad(c, c.verb + " needs a 'note' before it");
+    for (long long k = 1; k <= last; ++k) {
+        if (!waitForPanel(game_, 10.0))
+            return fail(c, "question " + std::to_string(k) + " within 10 s", "none");
+        const Label* l = activeLabel(c.args[0]);
+        if (!l) return bad(c, "no active label '" + c.args[0] + "'");
+        if (l->text == *noted_) {
+            if (k >= first) return kPassed;
+            return fail(c,
+                        until ? "\"" + *noted_ + "\" as question " + c.args[2] + " to " + c.args[3]
+                              : "no \"" + *noted_ + "\" in " + c.args[2] + " questions",
+                        "it as question " + std::to_string(k));
+        }
+        tapAnswer(game_, how == "right", answerKeys_);
+    }
+    if (!until) return kPassed;
+    return fail(c, "\"" + *noted_ + "\" as question " + c.args[2] + " to " + c.args[3],
+                "not within " + c.args[3] + " questions");
 }
 
 int Driver::host(const Script::Command& c) {

@@ -10,6 +10,7 @@ namespace zb {
 
 class Game;
 class GameObject;
+struct Label;
 
 // Runs a script against a headless game at the fixed step. Exit codes: 0 every expectation
 // held, 1 one failed, 2 the script itself is wrong (unknown command, object, file).
@@ -65,6 +66,9 @@ private:
     int type(const Script::Command& c);
     int answer(const Script::Command& c);
     int play(const Script::Command& c);
+    int note(const Script::Command& c);
+    int answerUntil(const Script::Command& c, bool until);
+    const Label* activeLabel(const std::string& name) const;
     int host(const Script::Command& c);
     int clock(const Script::Command& c);
     int expectScene(const Script::Command& c);
@@ -88,6 +92,7 @@ private:
     Script script_;
     bool quit_ = false;
     bool answerKeys_ = false;  // answer with the keys 1 to 3 instead of taps
+    std::optional<std::string> noted_;  // what `note` read
     size_t soundsFrom_ = 0;  // recorded audio events before the last command that ran the game
 };
 

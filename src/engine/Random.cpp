@@ -10,6 +10,13 @@ void Random::clearQueue() {
 }
 
 int Random::range(int a, int b) {
+    std::optional<int> steered = tap_ ? tap_->steer(a, b) : std::nullopt;
+    int v = steered ? *steered : drawInt(a, b);
+    if (tap_) tap_->drawn(a, b, v);
+    return v;
+}
+
+int Random::drawInt(int a, int b) {
     if (!queuedInts_.empty()) {
         int v = queuedInts_.front();
         queuedInts_.pop_front();

@@ -28,6 +28,7 @@
 #include "equations/ObicnoSabOdu.hpp"
 #include "equations/ObicnoSabiranje.hpp"
 #include "equations/SabiranjeTriInverzno.hpp"
+#include "equations/SharedDraws.hpp"
 #include "equations/UporedjivanjeDeljenje.hpp"
 #include "equations/UporedjivanjeMnozenje.hpp"
 #include "equations/UporedjivanjeOduzimanje.hpp"
@@ -200,6 +201,12 @@ void GeneratorJednacine::loaded() {
     session.TezinaMnozenje = prefs::readInt(store, keys::MnozenjeOpcija, log());
     session.TezinaDeljenje = prefs::readInt(store, keys::DeljenjeOpcija, log());
 
+    if (store.kind(keys::PonoviGreske) == PreferenceStore::Kind::String &&
+        store.getString(keys::PonoviGreske) == keys::On) {
+        greske_ = Greske::procitaj(store, log());
+        danas_ = Greske::dan(world().wallClock());
+    }
+
     PodesiJednacinu();
 }
 
@@ -222,6 +229,19 @@ void GeneratorJednacine::PodesiJednacinu() {
 }
 
 void GeneratorJednacine::GenerishiJednacinu() {
+    if (greske_) {
+        // Without the switch none of this runs: the questions and their draws stay as they were.
+        pitanje_ = brojPitanja_++;
+        naSkrinuVazi_ = false;
+        ponovljeno_ = false;
+        const Greske::Stavka* kept = greske_->sledece(
+            pitanje_, danas_, [this](const Greske::Stavka& s) { return MozePonoviti(s); });
+        if (kept) {
+            Greske::Stavka s = *kept;
+            greske_->upisi(prefs());
+            if (PonoviGresku(s)) return;
+        }
+    }
     Inverzno = false;
     Uporedjivanje = false;
     Umetni = false;
@@ -287,8 +307,111 @@ void GeneratorJednacine::createGenerators(World& world, GameObject& holder) {
 
 Sequence GeneratorJednacine::PostaviPitanje(int operation) {
     pomOperation = operation;
-    Generisi(operation, IzaberiVarijantu(operation));
+    Varijanta variant = IzaberiVarijantu(operation);
+    // The generator's draws are kept with the question, should it be answered wrongly; the
+    // recording ends when its result arrives, before the panel draws the buttons' order.
+    if (greske_) {
+        varijanta_ = variant;
+        zapis_.snimaj(random());
+    }
+    Generisi(operation, variant);
+    zapis_.stani();
     co_await nextFrame();
+}
+
+bool GeneratorJednacine::MozePonoviti(const Greske::Stavka& s) const {
+    const bool practised[4] = {Sabiranje, Oduzimanje, Mnozenje, Deljenje};
+    if (s.operacija < 0 || s.operacija > 3 || !practised[s.operacija]) return false;
+    if (SlotOperacije(s.operacija) != s.slot) return false;
+    const auto variant = static_cast<Varijanta>(s.varijanta);
+    bool known = false;
+    for (const GeneratorRow& row : kGenerators)
+        known = known || (row.operation == s.operacija && row.variant == variant);
+    if (!known) return false;
+    const Session& session = Session::current();
+    if (variant == Varijanta::Decimalno && s.tezina != equations::decimalTier(session.Tezina))
+        return false;
+    if (variant == Varijanta::Kombinacija && (!Oduzimanje || s.drugi != session.TezinaOduzimanje))
+        return false;
+    return true;
+}
+
+bool GeneratorJednacine::PonoviGresku(const Greske::Stavka& s) {
+    std::vector<std::string> rezultat = PonovljeniRezultat(s);
+    if (rezultat.empty()) {
+        // Its generator no longer makes it (another version of the game): it is let go.
+        log().warning("kept mistakes: \"" + s.jednacina + "\" cannot be made again and is let go");
+        greske_->pusti(s);
+        greske_->upisi(prefs());
+        return false;
+    }
+    const auto variant = static_cast<Varijanta>(s.varijanta);
+    pomOperation = s.operacija;
+    Inverzno = variant == Varijanta::Inverzno;
+    Uporedjivanje = variant == Varijanta::Uporedjivanje;
+    Umetni = variant == Varijanta::Umetnuto || variant == Varijanta::TriDela;
+    varijanta_ = variant;
+    naSkrinu_ = s;
+    naSkrinuVazi_ = true;
+    ponovljeno_ = true;
+    log().info("asked again: " + s.jednacina);
+    PrimiRezultat(rezultat);
+    return true;
+}
+
+// The kept question made again by its generator: the draws that decide what is asked are
+// held, the others (the wrong answers' coins and offsets) drawn afresh. Which is which is
+// found by trying each draw afresh; whatever comes out is checked to be the same question, so
+// it is always one the generator makes. Empty when even the kept draws no longer make it.
+std::vector<std::string> GeneratorJednacine::PonovljeniRezultat(const Greske::Stavka& s) {
+    constexpr int kProbe = 3;
+    constexpr int kPokusaja = 40;
+    const auto variant = static_cast<Varijanta>(s.varijanta);
+    auto probaj = [&](const std::vector<bool>& drzi) {
+        probaRezultat_.clear();
+        proba_ = true;
+        zapis_.vodi(random(), s.izvlacenja, drzi);
+        Generisi(s.operacija, variant);
+        zapis_.stani();
+        proba_ = false;
+        return probaRezultat_;
+    };
+    auto isto = [&](const std::vector<std::string>& r) {
+        return r.size() == 4 && r[0] == s.tacan && r[3] == s.jednacina;
+    };
+    const std::vector<bool> sve(s.izvlacenja.size(), true);
+    if (!isto(probaj(sve))) return {};
+    std::vector<bool> drzi = sve;
+    for (size_t j = 0; j < drzi.size(); ++j) {
+        drzi[j] = false;
+        for (int t = 0; t < kProbe && !drzi[j]; ++t)
+            if (!isto(probaj(drzi))) drzi[j] = true;
+    }
+    for (int t = 0; t < kPokusaja; ++t)
+        if (std::vector<std::string> r = probaj(drzi); isto(r)) return r;
+    return probaj(sve);
+}
+
+void GeneratorJednacine::ZapamtiPitanje(const std::vector<std::string>& rezultat) {
+    naSkrinuVazi_ = false;
+    const int slot = PozicijaStatistike();
+    if (rezultat.size() != 4 || slot < 0 || zapis_.zapis().size() > Greske::kNajviseIzvlacenja ||
+        rezultat[0].empty() || rezultat[3].empty() ||
+        rezultat[0].size() > Greske::kNajduziTekst || rezultat[3].size() > Greske::kNajduziTekst)
+        return;
+    const Session& session = Session::current();
+    Greske::Stavka s;
+    s.operacija = pomOperation;
+    s.varijanta = static_cast<int>(varijanta_);
+    s.slot = slot;
+    s.tezina = equations::decimalTier(session.Tezina);
+    s.drugi = varijanta_ == Varijanta::Kombinacija ? session.TezinaOduzimanje : -1;
+    if (s.drugi > 3) return;  // an option no menu stores: it would not read back
+    s.tacan = rezultat[0];
+    s.jednacina = rezultat[3];
+    s.izvlacenja = zapis_.zapis();
+    naSkrinu_ = std::move(s);
+    naSkrinuVazi_ = true;
 }
 
 }  // namespace zb

@@ -1,8 +1,11 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "equations/ZapisIzvlacenja.hpp"
+#include "foundation/Greske.hpp"
 #include "foundation/TouchScreen.hpp"
 #include "foundation/WaveCalls.hpp"
 
@@ -132,15 +135,22 @@ public:
     // Counts an answer in the educators' statistics under the slot of the equation on show.
     void Statistika(bool tacan);
     int PozicijaStatistike() const;  // -1: no slot
+    int SlotOperacije(int operation) const;  // the same for another operation under the options in force
+
+    // Asking mistakes again ("PonoviGreske"): the kept list while it is on, else null; whether
+    // the question on show is a kept one asked again.
+    const Greske* greske() const { return greske_ ? &*greske_ : nullptr; }
+    bool ponovljeno() const { return ponovljeno_; }
     void frame() override;
     void applicationPaused(bool paused) override;
+    // An answer with slot 0 to 2, as a tap on that button gives it.
+    void Odgovori(int slot);
 
 protected:
     void buttonReleased(const std::string& name) override;
 
 private:
     void PrimiRezultat(const std::vector<std::string>& rezultat);
-    void Odgovori(int slot);
     void PogodioJednacinu();
     void PromashioJednacinu();
     void PromashioJe();
@@ -166,6 +176,24 @@ private:
     Sequence PostaviPitanje(int operation);
     Varijanta IzaberiVarijantu(int operation);
     void Generisi(int operation, Varijanta variant);
+
+    // Mistakes asked again.
+    bool MozePonoviti(const Greske::Stavka& s) const;
+    bool PonoviGresku(const Greske::Stavka& s);
+    std::vector<std::string> PonovljeniRezultat(const Greske::Stavka& s);
+    void ZapamtiPitanje(const std::vector<std::string>& rezultat);
+
+    std::optional<Greske> greske_;
+    int danas_ = 0;
+    int brojPitanja_ = 0;  // questions asked in this battle
+    int pitanje_ = 0;      // the number of the one on show
+    Varijanta varijanta_ = Varijanta::Obicno;  // its variant
+    ZapisIzvlacenja zapis_;
+    bool proba_ = false;  // a kept question is being made again: results are only caught
+    std::vector<std::string> probaRezultat_;
+    Greske::Stavka naSkrinu_;  // the question on show, as it would be kept
+    bool naSkrinuVazi_ = false;
+    bool ponovljeno_ = false;
 
     static constexpr const char* kTacanOdgovor = "TacanOdgovor";
     static constexpr const char* kPodigniMatematiku = "PodigniMatematiku";

@@ -31,6 +31,14 @@ constexpr int kZvukPucanj = 12;
 }  // namespace
 
 void GeneratorJednacine::PrimiRezultat(const std::vector<std::string>& rezultat) {
+    if (proba_) {
+        probaRezultat_ = rezultat;
+        return;
+    }
+    if (zapis_.radi()) {
+        zapis_.stani();
+        ZapamtiPitanje(rezultat);
+    }
     PoslednjiRezultat = rezultat;
     if (rezultat.size() != 4) {
         log().error("PrimiRezultat needs four texts");
@@ -121,6 +129,10 @@ void GeneratorJednacine::UkljuciDugmice(bool ukljuci) {
 void GeneratorJednacine::Odgovori(int slot) {
     UkljuciDugmice(false);  // one answer per equation
     Pogodio = slot == TacanPozicija;
+    if (greske_ && naSkrinuVazi_) {
+        greske_->odgovor(naSkrinu_, Pogodio, pitanje_, danas_);
+        greske_->upisi(prefs());
+    }
     OznaciPogresan(Pogodio ? -1 : slot);
     if (Pogodio)
         PogodioJednacinu();
@@ -196,8 +208,12 @@ Sequence GeneratorJednacine::SpustiMatematiku() {
 }
 
 int GeneratorJednacine::PozicijaStatistike() const {
+    return SlotOperacije(pomOperation);
+}
+
+int GeneratorJednacine::SlotOperacije(int operation) const {
     const Session& s = Session::current();
-    switch (pomOperation) {
+    switch (operation) {
         case 0:
             if (Decimalni) return 4;
             return s.TezinaSabiranje >= 0 && s.TezinaSabiranje <= 3 ? s.TezinaSabiranje : -1;

@@ -27,6 +27,9 @@ inline constexpr const char* PitaoZaAgeGate = "PitaoZaAgeGate";
 inline constexpr const char* Sesija = "Sesija";
 inline constexpr const char* StaroVreme = "StaroVreme";
 inline constexpr const char* VremeKadUsao = "VremeKadUsao";
+// Ask my mistakes again: "a" on, "b" (or absent) off; the kept equations as one text.
+inline constexpr const char* PonoviGreske = "PonoviGreske";
+inline constexpr const char* GreskeLista = "GreskeLista";
 
 // Switches stored as text.
 inline constexpr const char* On = "a";

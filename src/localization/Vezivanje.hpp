@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Material.hpp"
+#include "localization/GreskeTekstovi.hpp"
 
 namespace zb {
 
@@ -18,8 +19,8 @@ class Resources;
 // texts standing in for what it lacks, and showing, dressing and sizing lists of labels.
 namespace vezivanje {
 
-// Positions 0 to 95 are read by the binders.
-inline constexpr int kPozicija = 96;
+// Positions below this are read by the binders (96 to 98 belong to the browser page).
+inline constexpr int kPozicija = texts::kGreskeKraj;
 
 // Where a text is shown: a top-level screen or dialog and the path below it. A path element
 // "Name#n" is the n-th child of that name, counted from 0.

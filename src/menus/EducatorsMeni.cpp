@@ -6,8 +6,11 @@
 #include "engine/Label.hpp"
 #include "engine/PreferenceStore.hpp"
 #include "engine/World.hpp"
+#include "foundation/Greske.hpp"
 #include "foundation/MenuState.hpp"
 #include "foundation/PrefRanges.hpp"
+#include "foundation/Session.hpp"
+#include "localization/JezikZapis.hpp"
 
 namespace zb {
 
@@ -27,6 +30,32 @@ constexpr Color kSlabo{242, 84, 91, 255};     // Coral
 
 void EducatorsMeni::enabled() {
     PrikaziScore();
+    PrikaziGreske();
+}
+
+void EducatorsMeni::PrikaziGreske() {
+    if (!GreskeDeo) return;
+    const bool ukljuceno = prefs().kind(keys::PonoviGreske) == PreferenceStore::Kind::String &&
+                           prefs().getString(keys::PonoviGreske) == keys::On;
+    const std::vector<Greske::Stavka> stavke = Greske::procitaj(prefs(), log()).stavke();
+    GreskeDeo->setActive(ukljuceno || !stavke.empty());
+    if (GreskeBroj) GreskeBroj->text = std::to_string(stavke.size());
+    // The newest first, as the child last saw them, decimals as the language writes them.
+    const size_t poRedu = (kPrikazGresaka + 1) / 2;
+    std::array<std::string, 2> redovi;
+    size_t n = 0;
+    for (auto it = stavke.rbegin(); it != stavke.rend() && n < kPrikazGresaka; ++it, ++n) {
+        std::string& red = redovi[n / poRedu];
+        if (!red.empty()) red += "    ";
+        // A question whose answers are expressions (a number to make, two to compare) reads
+        // as its right answer beside it; the others as they were asked.
+        std::string shown = it->tacan.find(' ') != std::string::npos
+                                ? it->tacan + " = " + it->jednacina
+                                : it->jednacina;
+        red += JezikZapis::decimalni(shown, Session::current().jezik);
+    }
+    for (size_t r = 0; r < redovi.size(); ++r)
+        if (GreskeListe[r]) GreskeListe[r]->text = redovi[r];
 }
 
 void EducatorsMeni::frame() {

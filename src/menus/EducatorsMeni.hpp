@@ -24,12 +24,20 @@ public:
     std::array<GameObject*, kKategorije> Udeli{};
     std::array<Label*, kKategorije> UdeliTekstovi{};
     float SirinaTrake = 2.0f;  // world width of a full bar
+    // The equations being practised again: the block (shown while asking mistakes again is on
+    // or any are kept), their number on its badge, and up to ten of them as they were shown,
+    // on two lines.
+    static constexpr int kPrikazGresaka = 10;
+    GameObject* GreskeDeo = nullptr;
+    Label* GreskeBroj = nullptr;
+    std::array<Label*, 2> GreskeListe{};
 
     void enabled() override;
     void frame() override;
 
     void PrikaziScore();
     void ResetujSve();
+    void PrikaziGreske();
 
 protected:
     void buttonReleased(const std::string& name) override;

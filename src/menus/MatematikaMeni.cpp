@@ -57,6 +57,14 @@ void MatematikaMeni::enabled() {
     pokaziPoruku(false);
     SliderSabiranje = SliderOduzimanje;
     ProveriStanje();
+    ponoviGreske = prefs().kind(keys::PonoviGreske) == PreferenceStore::Kind::String &&
+                   prefs().getString(keys::PonoviGreske) == keys::On;
+    if (KlizacGreske) KlizacGreske->localPosition.x = ponoviGreske ? kUkljuceno : -kUkljuceno;
+}
+
+void MatematikaMeni::PromeniPonavljanje() {
+    ponoviGreske = !ponoviGreske;
+    prefs().setString(keys::PonoviGreske, ponoviGreske ? keys::On : keys::Off);
 }
 
 void MatematikaMeni::ProveriStanje() {
@@ -208,6 +216,7 @@ void MatematikaMeni::zavrsiKlizac() {
 void MatematikaMeni::pokaziPoruku(bool shown) {
     if (!PorukaPoslednja) return;
     PorukaPoslednja->setActive(shown);
+    if (RedGreske) RedGreske->setActive(!shown);  // the line stands where that card does
     if (shown) porukaDo_ = time() + kTrajanjePoruke;
 }
 
@@ -274,6 +283,10 @@ void MatematikaMeni::frame() {
         pomeriKlizac(VratiOperaciju() ? kUkljuceno : -kUkljuceno, kKorakKlizanja);
         if (std::abs(SliderSabiranje->localPosition.x) == kUkljuceno) kliknuto = false;
     }
+    if (KlizacGreske) {
+        Vec3& p = KlizacGreske->localPosition;
+        p = moveTowards(p, {ponoviGreske ? kUkljuceno : -kUkljuceno, p.y, p.z}, kKorakKlizanja);
+    }
     if (pushteno && SliderSabiranje) {
         pomeriKlizac(SliderSabiranje->localPosition.x < 0 ? -kUkljuceno : kUkljuceno,
                      kKorakKlizanja);
@@ -295,7 +308,9 @@ void MatematikaMeni::buttonReleased(const std::string& name) {
     if (izaberi("OduzimanjeOpseg", opcijaOduzimanje, &MatematikaMeni::PromeniOduzimanje)) return;
     if (izaberi("MnozenjeOpseg", opcijaMnozenje, &MatematikaMeni::PromeniMnozenje)) return;
     if (izaberi("DeljenjeOpseg", opcijaDeljenje, &MatematikaMeni::PromeniDeljenje)) return;
-    if (name == "BackDugme")
+    if (name == "PrekidacGreske")
+        PromeniPonavljanje();
+    else if (name == "BackDugme")
         izadji(MenuState::Main);
     else if (name == "MatNextDugme")
         izadji(MenuState::Map);

@@ -19,6 +19,10 @@ class MatematikaMeni : public TouchScreen {
     std::array<GameObject*, 3> DeljenjeRadioB{};
     std::array<GameObject*, 4> Zatamni{};  // darkening overlay of each operation while it is off
     GameObject* PorukaPoslednja = nullptr;          // the line saying why the last one on stays on
+    // Ask my mistakes again: the card it stands on (it makes way for that line) and its knob.
+    GameObject* RedGreske = nullptr;
+    GameObject* KlizacGreske = nullptr;
+    bool ponoviGreske = false;
     static constexpr double kTrajanjePoruke = 3.0;  // seconds that line stays
     bool PoceoSabiranje = false;           // a knob is held by the finger
     GameObject* KontrolaMenijaGame = nullptr;
@@ -50,6 +54,8 @@ class MatematikaMeni : public TouchScreen {
     void ToggleOperacije(int oper);
     void PostaviTrue(int oper);
     void PostaviFalse(int oper);
+    // Switches asking mistakes again, stored at once ("PonoviGreske").
+    void PromeniPonavljanje();
     bool VratiOperaciju() const;
 
   protected:

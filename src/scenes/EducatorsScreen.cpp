@@ -1,4 +1,6 @@
 #include "engine/Label.hpp"
+#include "localization/EngleskiInterfejs.hpp"
+#include "localization/GreskeTekstovi.hpp"
 #include "menus/EducatorsMeni.hpp"
 #include "scenes/Build.hpp"
 #include "scenes/Look.hpp"
@@ -265,6 +267,62 @@ GameObject& resetDialog(World& world, GameObject& screen, const texts::Engleski&
     return d;
 }
 
+// The equations being practised again, between the two buttons: their number on a badge
+// beside the line, and the equations themselves (signs and numbers only) on two lines.
+void practiceList(World& world, EducatorsMeni& meni, GameObject& screen) {
+    constexpr float kWidth = 7.9f;
+    constexpr float kLeft = -kWidth / 2;
+    constexpr float kText = kLeft + 0.75f;  // where the line and the equations begin
+    GameObject& deo = world.create("GreskeDeo", &screen);
+    deo.localPosition = {0, -3.0f, 0};
+    GameObject& badge = build::shape(world, {.name = "GreskeZnak",
+                                             .parent = &deo,
+                                             .position = {kLeft + 0.3f, -0.2f, 0},
+                                             .size = {0.6f, 0.6f},
+                                             .color = kWrongInk,
+                                             .kind = Sprite::Shape::Ellipse,
+                                             .layer = L,
+                                             .order = 2});
+    GameObject& count = build::label(world, {.name = "GreskeBroj",
+                                             .parent = &badge,
+                                             .position = {0, -0.02f, 0},
+                                             .text = "0",
+                                             .size = 0.32f,
+                                             .color = style::White,
+                                             .layer = L,
+                                             .order = 3,
+                                             .font = look::kBold});
+    count.label()->fit = {0.52f, 0.4f};
+    GameObject& naslov = world.create("GreskeNaslov", &deo);
+    naslov.localPosition = {kText, 0.05f, 0};
+    GameObject& line = build::label(world, {.name = "GreskeNaslovTekst",
+                                            .parent = &naslov,
+                                            .text = zb::engleski(zb::texts::GreskeNaVezbi),
+                                            .size = 0.34f,
+                                            .color = kWrongInk,
+                                            .layer = L,
+                                            .order = 2,
+                                            .font = look::kBold});
+    line.label()->align = Label::Align::Left;
+    line.label()->fit = {kWidth - 0.75f, 0.45f};
+    for (int r = 0; r < 2; ++r) {
+        GameObject& list =
+            build::label(world, {.name = "GreskeLista" + std::to_string(r),
+                                 .parent = &deo,
+                                 .position = {kText, -0.35f - 0.36f * static_cast<float>(r), 0},
+                                 .text = "",
+                                 .size = 0.34f,
+                                 .layer = L,
+                                 .order = 2});
+        list.label()->align = Label::Align::Left;
+        list.label()->fit = {kWidth - 0.75f, 0.4f};
+        meni.GreskeListe[static_cast<size_t>(r)] = list.label();
+    }
+    meni.GreskeDeo = &deo;
+    meni.GreskeBroj = count.label();
+    deo.setActive(false);
+}
+
 }  // namespace
 
 // Menu state 2.
@@ -304,6 +362,7 @@ GameObject& buildEducatorsScreen(World& world, const MenuParts& parts) {
                              .icon = "art/ui/restart",
                              .layer = L,
                              .layout = look::IconLayout::Left});
+    practiceList(world, meni, screen);
     meni.Dialog = &resetDialog(world, screen, en);
     screen.setActive(false);
     return screen;

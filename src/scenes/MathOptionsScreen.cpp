@@ -8,6 +8,7 @@
 #include "presentation/ScreenEdge.hpp"
 #include "scenes/Build.hpp"
 #include "scenes/MenuScreens.hpp"
+#include "localization/GreskeTekstovi.hpp"
 #include "scenes/MenuTexts.hpp"
 
 namespace zb::scenes {
@@ -38,6 +39,7 @@ constexpr float kOptionsLeft = -3.2f;
 constexpr float kOptionsRight = 8.45f;
 constexpr float kOptionGap = 0.15f;
 constexpr float kOptionHeight = 1.1f;
+constexpr float kGreskeSirina = 8.8f;  // the mistakes switch's card, between Back and Next
 // The row's shade is drawn over the options; the switch and the name stay bright above it.
 constexpr int kRowLayer = 1, kOptionLayer = 3, kShadeLayer = 5, kSwitchLayer = 7;
 
@@ -77,10 +79,12 @@ class IzgledPrekidaca : public Behaviour {
 };
 
 // The switch: an outlined track with a round white knob, at the off end. Returns the knob.
-GameObject& buildSwitch(World& world, GameObject& row, const char* name, Vec3 at) {
+// `touchable` false leaves the touch to what holds it.
+GameObject& buildSwitch(World& world, GameObject& row, const char* name, Vec3 at,
+                        bool touchable = true) {
     GameObject& holder = world.create(name, &row);
     holder.localPosition = at;
-    holder.addTouchTarget({2.3f, 1.1f});
+    if (touchable) holder.addTouchTarget({2.3f, 1.1f});
     build::shape(world, {.name = "Staza",
                          .parent = &holder,
                          .size = {2.1f, 0.86f},
@@ -279,6 +283,33 @@ GameObject& buildMathOptionsScreen(World& world, const MenuParts& parts) {
     meni.SliderOduzimanje = knobs[1];
     meni.SliderMnozenje = knobs[2];
     meni.SliderDeljenje = knobs[3];
+
+    // Ask my mistakes again: one card between the two buttons, all of it a switch.
+    GameObject& greske = world.create("RedGreske", &screen);
+    greske.localPosition = {0, -4.1f, 0};
+    greske.add<ScreenEdge>().vertical = -1;
+    GameObject& prekidac = build::shape(world, {.name = "PrekidacGreske",
+                                                .parent = &greske,
+                                                .size = {kGreskeSirina, 1.3f},
+                                                .color = kCard,
+                                                .layer = kRowLayer,
+                                                .cornerRadius = 0.5f,
+                                                .outlineColor = style::Ink,
+                                                .outlineWidth = 0.05f});
+    prekidac.addTouchTarget({kGreskeSirina, 1.3f});
+    constexpr float kPrekidacX = kGreskeSirina / 2 - 1.45f;
+    constexpr float kTekstSirina = kGreskeSirina - 3.3f;
+    GameObject& natpis = build::label(world, {.name = "GreskeTekst",
+                                              .parent = &prekidac,
+                                              .position = {kPrekidacX - 1.35f - kTekstSirina / 2, -0.02f, 0},
+                                              .text = engleski(texts::PonoviGreske),
+                                              .size = 0.4f,
+                                              .layer = kSwitchLayer,
+                                              .font = fonts::Bold,
+                                              .maxWidth = kTekstSirina});
+    natpis.label()->fit = {kTekstSirina, 1.0f};
+    meni.KlizacGreske = &buildSwitch(world, prekidac, "KlizacGreske", {kPrekidacX, 0, 0}, false);
+    meni.RedGreske = &greske;
 
     // Why the last switch that is on does not move; shown for a moment after a touch on it.
     GameObject& poruka = world.create("PorukaPoslednja", &screen);

@@ -12,6 +12,7 @@
 #include "menus/NapomenaCuvanje.hpp"
 #include "menus/SettingsMeni.hpp"
 #include "scenes/LanguageLabels.hpp"
+#include "localization/GreskeTekstovi.hpp"
 #include "scenes/MenuTexts.hpp"
 
 namespace zb::scenes {
@@ -67,6 +68,14 @@ const Extra kExtras[] = {
     {{"MapaEkran", {"TezinaMapa", "TezinaMapa3", "TezinaMapaTekst"}}, texts::TezinaTesko},
     {{"SettingsEkran", {"NapomenaOtvorena", "NapomenaTekst"}}, SettingsMeni::kOtvorenaPozicija},
     {{"SettingsEkran", {"NapomenaNeotvorena", "NapomenaTekst"}}, SettingsMeni::kNeotvorenaPozicija},
+    {{"MatematikaEkran", {"RedGreske", "PrekidacGreske", "GreskeTekst"}}, texts::PonoviGreske},
+    {{"MatematikaEkran",
+      {"RedGreske", "PrekidacGreske", "KlizacGreske", "StazaUkljuceno", "UkljucenoTekst"}},
+     texts::Ukljuceno},
+    {{"MatematikaEkran",
+      {"RedGreske", "PrekidacGreske", "KlizacGreske", "StazaIskljuceno", "IskljucenoTekst"}},
+     texts::Iskljuceno},
+    {{"EducatorsEkran", {"GreskeDeo", "GreskeNaslov", "GreskeNaslovTekst"}}, texts::GreskeNaVezbi},
 };
 // Places that show a slot's text a second time; their English layers keep the scene's text.
 const Extra kCopies[] = {

@@ -9,6 +9,7 @@
 
 #include "EquationTestSupport.hpp"
 #include "engine/LegacyAnimation.hpp"
+#include "engine/DateTime.hpp"
 #include "equations/EquationObjects.hpp"
 #include "equations/GeneratorJednacine.hpp"
 #include "equations/ObicnoSabiranje.hpp"
@@ -332,6 +333,102 @@ TEST(GeneratorJednacine, VariantMixMatchesTheTableByTierAndLevel) {
                         kTolerance);
         }
     }
+}
+
+// Answers the question on show and runs the battle until the next one has come.
+void answer(Battle& b, bool right) {
+    b.g.Odgovori(right ? b.g.rightSlot() : (b.g.rightSlot() + 1) % 3);
+    b.t.seconds(1.3);
+}
+
+// The switch off (or never set) leaves every question and every draw as they were, whatever
+// list is kept.
+TEST(GeneratorJednacine, AskingMistakesAgainOffChangesNoQuestionAndNoDraw) {
+    const Choices choices{2, 25, "asmd", {1, 2, 1, 2}};
+    auto run = [&](const char* ponovi) {
+        Battle b;
+        b.t.random.seed(4242);
+        b.t.world.setWallClock([] { return DateTime::fromCivilUtc(2027, 3, 1, 12); });
+        if (ponovi) {
+            b.t.prefs.setString(keys::PonoviGreske, ponovi);
+            Greske::Stavka kept;
+            kept.tacan = "3";
+            kept.jednacina = "1 + 2";
+            kept.slot = 1;
+            kept.danPitanja = 1;
+            kept.izvlacenja = {{11, 20, 3}};
+            b.t.prefs.setString(keys::GreskeLista, Greske::zapisi({kept}));
+        }
+        const std::string list = b.t.prefs.getString(keys::GreskeLista);
+        b.begin(choices);
+        EXPECT_EQ(b.g.greske() != nullptr, ponovi && std::string(ponovi) == keys::On);
+        std::vector<std::vector<std::string>> asked;
+        for (int q = 0; q < 120; ++q) {
+            asked.push_back(b.g.PoslednjiRezultat);
+            answer(b, q % 3 != 0);
+        }
+        if (!b.g.greske()) EXPECT_EQ(b.t.prefs.getString(keys::GreskeLista), list);
+        asked.push_back({std::to_string(b.t.random.range(0, 1 << 30))});
+        return asked;
+    };
+    const auto plain = run(nullptr);
+    EXPECT_EQ(run("b"), plain);
+    EXPECT_EQ(run("x"), plain);
+    EXPECT_NE(run(keys::On), plain);  // and on, the same battle does change
+}
+
+TEST(GeneratorJednacine, AMistakeComesBackInTheBattleAndAtTheStartOfTheNextDay) {
+    const Choices choices{2, 4, "m", {0, 0, 2, 0}};
+    const std::int64_t day1 = DateTime::fromCivilUtc(2027, 3, 1, 12);
+    const std::int64_t day2 = DateTime::fromCivilUtc(2027, 3, 2, 12);
+    std::string list;
+    auto battle = [&](std::int64_t when, auto&& play) {
+        Battle b;
+        b.t.random.seed(99);
+        b.t.world.setWallClock([when] { return when; });
+        b.t.prefs.setString(keys::PonoviGreske, keys::On);
+        if (!list.empty()) b.t.prefs.setString(keys::GreskeLista, list);
+        b.begin(choices);
+        play(b);
+        list = b.t.prefs.getString(keys::GreskeLista);
+    };
+    std::vector<std::string> missed;
+    battle(day1, [&](Battle& b) {
+        missed = b.g.PoslednjiRezultat;
+        answer(b, false);
+        ASSERT_EQ(b.g.greske()->stavke().size(), 1u);
+        for (int q = 1; q <= 2; ++q) {
+            EXPECT_NE(b.g.PoslednjiRezultat[3], missed[3]) << q;
+            answer(b, true);
+        }
+        EXPECT_TRUE(b.g.ponovljeno());
+        EXPECT_EQ(b.g.PoslednjiRezultat[3], missed[3]);
+        EXPECT_EQ(b.g.PoslednjiRezultat[0], missed[0]);
+        EXPECT_EQ(b.g.pomOperation, GeneratorJednacine::kMnozenje);
+        answer(b, true);
+    });
+    // The same day it does not open the next battle; a later day it does.
+    battle(day1, [&](Battle& b) { EXPECT_FALSE(b.g.ponovljeno()); });
+    battle(day2, [&](Battle& b) {
+        EXPECT_TRUE(b.g.ponovljeno());
+        EXPECT_EQ(b.g.PoslednjiRezultat[3], missed[3]);
+        answer(b, true);
+        EXPECT_TRUE(b.g.greske()->stavke().empty());
+    });
+    // Another option in force keeps it for when that option comes back.
+    list = Greske::zapisi({});
+    battle(day1, [&](Battle& b) { answer(b, false); });
+    const Choices other{2, 4, "m", {0, 0, 1, 0}};
+    Battle b;
+    b.t.world.setWallClock([day2] { return day2; });
+    b.t.prefs.setString(keys::PonoviGreske, keys::On);
+    b.t.prefs.setString(keys::GreskeLista, list);
+    b.begin(other);
+    for (int q = 0; q < 8; ++q) {
+        EXPECT_FALSE(b.g.ponovljeno()) << q;
+        answer(b, true);
+    }
+    EXPECT_EQ(b.g.greske()->stavke().size(), 1u);
 }
 
 }  // namespace

@@ -26,6 +26,13 @@
 #include "equations/UporedjivanjeMnozenje.hpp"
 #include "equations/UporedjivanjeOduzimanje.hpp"
 #include "equations/UporedjivanjeSabiranje.hpp"
+#include "equations/EquationObjects.hpp"
+#include "equations/GeneratorJednacine.hpp"
+#include "foundation/Names.hpp"
+#include "foundation/PrefKeys.hpp"
+#include <map>
+#include <random>
+#include <set>
 
 namespace zb {
 namespace {
@@ -211,6 +218,70 @@ TEST(GeneratorProperties, EveryShownDivisionOfTheRightAnswerIsWhole) {
             }
         }
     }
+}
+
+// Which kind of question a result is, read from its texts alone.
+Variant kindOf(const std::vector<std::string>& r) {
+    if (r[3].find('?') != std::string::npos) return Variant::Missing;
+    if (parseNumber(r[3])) return Variant::Inverse;
+    if (!parseNumber(r[0])) return Variant::Comparison;
+    return Variant::Plain;
+}
+
+// With mistakes asked again, whole battles of every operation, level and tier: every question
+// asked, a repeat or not, is still one its generator makes; repeats are the kept questions,
+// never closer than four apart, and their wrong answers are drawn again.
+TEST(GeneratorProperties, MistakesAskedAgainAreStillTheirGeneratorsEquations) {
+    struct Setup {
+        int tier, level;
+        std::array<int, 4> options;
+    };
+    int repeats = 0, redrawn = 0;
+    for (const Setup& c : {Setup{1, 4, {0, 0, 0, 0}}, Setup{2, 12, {1, 2, 1, 1}},
+                           Setup{3, 18, {2, 4, 2, 2}}, Setup{2, 25, {4, 3, 2, 0}},
+                           Setup{3, 40, {3, 1, 1, 2}}, Setup{1, 33, {0, 0, 2, 1}}}) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        TestWorld t;
+        t.random.seed(77u + static_cast<unsigned>(c.level));
+        GameObject& object = t.world.create(names::GeneratorJednacine);
+        object.setActive(false);
+        auto& g = object.add<GeneratorJednacine>();
+        buildEquationObjects(t.world, object);
+        t.prefs.setInt(keys::Tezina, c.tier);
+        t.prefs.setInt(keys::TrenutniNivo, c.level);
+        for (const char* key : {keys::Sabiranje, keys::Oduzimanje, keys::Mnozenje, keys::Deljenje})
+            t.prefs.setString(key, keys::On);
+        t.prefs.setInt(keys::SabiranjeOpcija, c.options[0]);
+        t.prefs.setInt(keys::OduzimanjeOpcija, c.options[1]);
+        t.prefs.setInt(keys::MnozenjeOpcija, c.options[2]);
+        t.prefs.setInt(keys::DeljenjeOpcija, c.options[3]);
+        t.prefs.setString(keys::PonoviGreske, keys::On);
+        object.setActive(true);
+        std::mt19937 child(static_cast<unsigned>(c.level));
+        std::map<std::string, std::set<std::string>> wrongsShown;
+        int lastRepeat = -100;
+        for (int q = 0; q < 600; ++q) {
+            const std::vector<std::string> r = g.PoslednjiRezultat;
+            ASSERT_EQ(r.size(), 4u) << q;
+            checkResult(r, {kindOf(r), Apart::Nothing, {}}, 0);
+            if (::testing::Test::HasFailure()) return;
+            const std::string key = r[3] + " = " + r[0];
+            if (g.ponovljeno()) {
+                ++repeats;
+                EXPECT_GE(q - lastRepeat, 4) << q;
+                lastRepeat = q;
+                EXPECT_TRUE(wrongsShown.count(key)) << key;
+            }
+            const std::string pair = r[1] + "/" + r[2];
+            if (g.ponovljeno() && wrongsShown.count(key) && !wrongsShown[key].count(pair)) ++redrawn;
+            wrongsShown[key].insert(pair);
+            const bool right = child() % 100 < 70;
+            g.Odgovori(right ? g.rightSlot() : (g.rightSlot() + 1) % 3);
+            t.seconds(1.3);
+        }
+    }
+    EXPECT_GT(repeats, 100);
+    EXPECT_GT(redrawn, repeats / 4);
 }
 
 }  // namespace

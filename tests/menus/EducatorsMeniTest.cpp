@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/PreferenceStore.hpp"
+#include "foundation/Greske.hpp"
 #include "foundation/PrefKeys.hpp"
+#include "foundation/Session.hpp"
 #include "menus/EducatorsMeni.hpp"
 #include "menus/KontrolaSve.hpp"
 #include "menus/MenuScreenFixture.hpp"
@@ -22,6 +24,50 @@ struct Educators : test::MenuScreenFixture {
     }
     bool dialogOpen() const { return meni->Dialog->activeSelf(); }
 };
+
+// The equations being practised again: hidden until the switch is on or any are kept; their
+// number, and the ten newest as they were shown, five a line.
+TEST(EducatorsMeni, ThePracticeListShowsHowManyAndTheTenNewest) {
+    Educators e;
+    auto again = [&e] {
+        e.screen->setActive(false);
+        e.show();
+    };
+    again();
+    EXPECT_FALSE(e.meni->GreskeDeo->activeSelf());
+    e.t.prefs.setString(keys::PonoviGreske, "a");
+    again();
+    EXPECT_TRUE(e.meni->GreskeDeo->activeSelf());
+    EXPECT_EQ(e.meni->GreskeBroj->text, "0");
+    EXPECT_EQ(e.meni->GreskeListe[0]->text, "");
+
+    std::vector<Greske::Stavka> kept;
+    for (int i = 1; i <= 12; ++i) {
+        Greske::Stavka s;
+        s.tacan = std::to_string(i * 7);
+        s.jednacina = std::to_string(i) + " x 7";
+        kept.push_back(s);
+    }
+    kept[11].jednacina = "1.5 + 2.25";  // the newest, with decimals
+    kept[11].tacan = "3.75";
+    kept[10].jednacina = "24";  // a number to make: shown with its right answer
+    kept[10].tacan = "4 x 6";
+    e.t.prefs.setString(keys::GreskeLista, Greske::zapisi(kept));
+    e.t.prefs.setString(keys::PonoviGreske, "b");  // kept ones show even with the switch off
+    Session::current().jezik = "Francuski";
+    again();
+    EXPECT_TRUE(e.meni->GreskeDeo->activeSelf());
+    EXPECT_EQ(e.meni->GreskeBroj->text, "12");
+    EXPECT_EQ(e.meni->GreskeListe[0]->text,
+              "1,5 + 2,25    4 x 6 = 24    10 x 7    9 x 7    8 x 7");
+    EXPECT_EQ(e.meni->GreskeListe[1]->text, "7 x 7    6 x 7    5 x 7    4 x 7    3 x 7");
+    // A damaged list shows none and says so in the log.
+    e.t.prefs.setString(keys::GreskeLista, "g1\nnot an entry");
+    again();
+    EXPECT_EQ(e.meni->GreskeBroj->text, "0");
+    EXPECT_EQ(e.meni->GreskeListe[0]->text, "");
+    EXPECT_TRUE(e.t.log.contains("kept mistakes: entry 1 is skipped"));
+}
 
 TEST(EducatorsMeni, AFreshInstallShowsZeroEverywhereAndNoBars) {
     Educators e;

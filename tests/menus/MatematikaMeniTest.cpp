@@ -113,6 +113,39 @@ TEST(MatematikaMeni, TheLastSwitchOnSaysWhyItStaysOnForAMoment) {
     EXPECT_FALSE(line->activeSelf());
 }
 
+// Ask my mistakes again: off until switched on, stored at once as "a" / "b", the knob gliding
+// to its side; the card makes way for the line about the last switch.
+TEST(MatematikaMeni, TheMistakesSwitchIsOffUntilTappedAndStoredAtOnce) {
+    MathFixture f;
+    GameObject* knob = f.meni->KlizacGreske;
+    ASSERT_NE(knob, nullptr);
+    EXPECT_FALSE(f.meni->ponoviGreske);
+    EXPECT_FLOAT_EQ(knob->localPosition.x, -0.65f);
+    EXPECT_FALSE(f.prefs.has(keys::PonoviGreske));
+    f.tap(f.obj("PrekidacGreske"));
+    EXPECT_EQ(f.prefs.getString(keys::PonoviGreske), "a");
+    EXPECT_EQ(f.zvuci->received.size(), 1u);  // the click
+    f.frames(20);
+    EXPECT_FLOAT_EQ(knob->localPosition.x, 0.65f);
+    f.tap(f.obj("PrekidacGreske"));
+    EXPECT_EQ(f.prefs.getString(keys::PonoviGreske), "b");
+    f.frames(20);
+    EXPECT_FLOAT_EQ(knob->localPosition.x, -0.65f);
+    // Shown again, the screen reads what is stored; anything but "a" is off.
+    for (const char* stored : {"a", "b", "yes"}) {
+        f.prefs.setString(keys::PonoviGreske, stored);
+        f.ekran->setActive(false);
+        f.ekran->setActive(true);
+        EXPECT_EQ(f.meni->ponoviGreske, std::string(stored) == "a") << stored;
+        EXPECT_FLOAT_EQ(knob->localPosition.x, std::string(stored) == "a" ? 0.65f : -0.65f);
+    }
+    f.tap(f.obj("HolderSliderSab"));
+    EXPECT_TRUE(f.meni->PorukaPoslednja->activeSelf());
+    EXPECT_FALSE(f.meni->RedGreske->activeSelf());
+    f.seconds(3.1);
+    EXPECT_TRUE(f.meni->RedGreske->activeSelf());
+}
+
 TEST(MatematikaMeni, TheOptionsOfAnOperationThatIsOffAreGreyedOut) {
     MathFixture f;
     f.tap(f.obj("MnozenjeOpseg1"));  // chosen on a row that is off
