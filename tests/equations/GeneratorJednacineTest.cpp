@@ -367,7 +367,9 @@ TEST(GeneratorJednacine, AskingMistakesAgainOffChangesNoQuestionAndNoDraw) {
             asked.push_back(b.g.PoslednjiRezultat);
             answer(b, q % 3 != 0);
         }
-        if (!b.g.greske()) EXPECT_EQ(b.t.prefs.getString(keys::GreskeLista), list);
+        if (!b.g.greske()) {
+            EXPECT_EQ(b.t.prefs.getString(keys::GreskeLista), list);
+        }
         asked.push_back({std::to_string(b.t.random.range(0, 1 << 30))});
         return asked;
     };
