@@ -9,6 +9,7 @@
 #include "engine/Sprite.hpp"
 #include "engine/TouchTarget.hpp"
 #include "localization/XMLParser.hpp"
+#include "menus/IzvestajTekstovi.hpp"
 #include "menus/NapomenaCuvanje.hpp"
 #include "menus/SettingsMeni.hpp"
 #include "scenes/LanguageLabels.hpp"
@@ -67,6 +68,16 @@ const Extra kExtras[] = {
     {{"MapaEkran", {"TezinaMapa", "TezinaMapa3", "TezinaMapaTekst"}}, texts::TezinaTesko},
     {{"SettingsEkran", {"NapomenaOtvorena", "NapomenaTekst"}}, SettingsMeni::kOtvorenaPozicija},
     {{"SettingsEkran", {"NapomenaNeotvorena", "NapomenaTekst"}}, SettingsMeni::kNeotvorenaPozicija},
+    {{"EducatorsEkran", {"IzvestajDugme"}}, izvestaj::Napredak},
+    {{"IzvestajEkran", {"Naslov"}}, izvestaj::Napredak},
+    {{"IzvestajEkran", {"BackDugme", "Natpis"}}, izvestaj::Nazad},
+    {{"IzvestajEkran", {"IzvozDugme", "Natpis"}}, izvestaj::Izvoz},
+    {{"IzvestajEkran", {"ObrisiDugme", "Natpis"}}, izvestaj::Obrisi},
+    {{"IzvestajEkran", {"Legenda", "TacnoTekst"}}, izvestaj::Tacno},
+    {{"IzvestajEkran", {"Legenda", "NetacnoTekst"}}, izvestaj::Netacno},
+    {{"IzvestajEkran", {"ObrisiDialog", "Naslov"}}, izvestaj::Obrisi},
+    {{"IzvestajEkran", {"ObrisiDialog", "DaObrisiDugme"}}, izvestaj::Da},
+    {{"IzvestajEkran", {"ObrisiDialog", "NeObrisiDugme"}}, izvestaj::Ne},
 };
 // Places that show a slot's text a second time; their English layers keep the scene's text.
 const Extra kCopies[] = {
