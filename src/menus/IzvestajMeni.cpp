@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/Camera.hpp"
 #include "engine/DataFile.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Label.hpp"
@@ -56,6 +57,12 @@ void IzvestajMeni::enabled() {
 }
 
 void IzvestajMeni::frame() {
+    if (uspravanPogled() != uspravno_) {  // the window turned
+        uspravno_ = !uspravno_;
+        for (int i = 0; i < 2; ++i)
+            if (Izgledi[i].Koren) Izgledi[i].Koren->setActive(i == (uspravno_ ? 1 : 0));
+        if (Dialog) Dialog->localScale = {uspravno_ ? 1.55f : 1.0f, uspravno_ ? 1.55f : 1.0f, 1};
+    }
     runTouchLoopOrBack([this] {
         if (Dialog && Dialog->activeSelf())
             pitaj(0);
@@ -150,52 +157,78 @@ std::string IzvestajMeni::red(const HistorySummary& s, int grupa) const {
     return popuni(tekst(Nikad), {ime});
 }
 
+bool IzvestajMeni::uspravanPogled() const {
+    const Camera& camera = world().camera();
+    return Izgledi[1].Koren && camera.viewHalfHeight() > camera.halfWidth() &&
+           2 * camera.viewHalfHeight() >= VisinaUspravnog;
+}
+
 void IzvestajMeni::Prikazi() {
     tekstovi_ = vezivanje::ucitajInterfejs(world().resources(), log(), Session::current().jezik);
+    uspravno_ = uspravanPogled();
+    for (int i = 0; i < 2; ++i)
+        if (Izgledi[i].Koren) Izgledi[i].Koren->setActive(i == (uspravno_ ? 1 : 0));
     const int danas = history::today(world());
     HistoryStore* h = prefs().history();
     HistoryStore::Rows rows = h ? h->read(0, kCeo) : HistoryStore::Rows{};
     HistorySummary s = HistorySummary::build(rows, danas, raspon_);
-    prikaziStubice(s);
-    for (int g = 0; g < kGrupe; ++g) postavi(Redovi[g], red(s, g));
+    // Both: the window may turn while the screen shows.
+    for (const Izgled& iz : Izgledi)
+        if (iz.Koren) prikaziIzgled(iz, s);
+    postavi(DialogPitanje, tekst(korak_ == 2 ? ObrisiOpet : ObrisiPitanje));
+    // The question is as wide as the wide board; the tall one has room for it larger.
+    if (Dialog) {
+        float f = uspravno_ ? 1.55f : 1.0f;
+        Dialog->localScale = {f, f, 1};
+    }
+}
+
+void IzvestajMeni::prikaziIzgled(const Izgled& iz, const HistorySummary& s) {
+    prikaziStubice(iz, s);
+    const bool desno = JezikTabela::red(Session::current().jezik).zdesna;
+    for (const Izgled::Poravnanje& p : iz.Poravnati) {
+        p.objekat->localPosition.x = desno ? p.levo + p.sirina : p.levo;
+        if (Label* l = p.objekat->label()) l->align = desno ? Label::Align::Right : Label::Align::Left;
+    }
+    for (int g = 0; g < kGrupe; ++g) postavi(iz.Redovi[g], red(s, g));
     const bool nedelje = raspon_ == HistorySummary::Span::Weeks;
     const int n = s.bars();
     std::string staro = popuni(tekst(nedelje ? PreNedelja : PreDana), {std::to_string(n - 1)});
     std::string novo = tekst(nedelje ? OvaNedelja : Danas);
     // Time runs the way the language reads: right to left in Arabic.
     const bool zdesna = JezikTabela::red(Session::current().jezik).zdesna;
-    postavi(OsaStaro, zdesna ? novo : staro);
-    postavi(OsaNovo, zdesna ? staro : novo);
+    postavi(iz.OsaStaro, zdesna ? novo : staro);
+    postavi(iz.OsaNovo, zdesna ? staro : novo);
     std::string nivoi;
     for (int t = 0; t < 3; ++t) {
         int nivo = s.highestLevel[static_cast<size_t>(t)];
         if (t) nivoi += "  \u00b7  ";
         nivoi += tekst(kTezine[t]) + " " + (nivo ? std::to_string(nivo) : "\u2013");
     }
-    postavi(NivoiTekst, popuni(tekst(Nivoi), {nivoi}));
-    postavi(PraznoTekst, s.empty ? tekst(NemaOdgovora) : "");
+    postavi(iz.NivoiTekst, popuni(tekst(Nivoi), {nivoi}));
+    postavi(iz.PraznoTekst, s.empty ? tekst(NemaOdgovora) : "");
     std::string poruka = poruka_;
     if (s.skipped > 0) poruka = tekst(Necitljivo) + (poruka.empty() ? "" : "  " + poruka);
-    postavi(PorukaTekst, poruka);
-    postavi(RasponTekst, tekst(nedelje ? Dani : Nedelje));
-    postavi(DialogPitanje, tekst(korak_ == 2 ? ObrisiOpet : ObrisiPitanje));
-    if (DecimalniZnak) DecimalniZnak->text = JezikZapis::decimalni("0.5", Session::current().jezik);
+    postavi(iz.PorukaTekst, poruka);
+    postavi(iz.RasponTekst, tekst(nedelje ? Dani : Nedelje));
+    if (iz.DecimalniZnak)
+        iz.DecimalniZnak->text = JezikZapis::decimalni("0.5", Session::current().jezik);
 }
 
-void IzvestajMeni::prikaziStubice(const HistorySummary& s) {
+void IzvestajMeni::prikaziStubice(const Izgled& iz, const HistorySummary& s) {
     const int n = s.bars();
-    const float korak = SirinaGrafika / static_cast<float>(n);
+    const float korak = iz.SirinaGrafika / static_cast<float>(n);
     const float sirina = korak * 0.72f;
     const bool zdesna = JezikTabela::red(Session::current().jezik).zdesna;
     for (int g = 0; g < kGrupe; ++g) {
         const HistorySummary::Group& grupa = s.groups[static_cast<size_t>(g)];
-        const float vrh = grupa.peak > 0 ? VisinaPola / static_cast<float>(grupa.peak) : 0.0f;
+        const float vrh = grupa.peak > 0 ? iz.VisinaPola / static_cast<float>(grupa.peak) : 0.0f;
         for (int i = 0; i < kStubova; ++i) {
-            Stubac& stubac = Stubici[static_cast<size_t>(g)][static_cast<size_t>(i)];
+            const Stubac& stubac = iz.Stubici[static_cast<size_t>(g)][static_cast<size_t>(i)];
             const HistorySummary::Bar* bar =
                 i < n ? &grupa.bars[static_cast<size_t>(i)] : nullptr;
             const int mesto = zdesna ? n - 1 - i : i;
-            const float x = LevoGrafika + (static_cast<float>(mesto) + 0.5f) * korak;
+            const float x = iz.LevoGrafika + (static_cast<float>(mesto) + 0.5f) * korak;
             float gore = 0, dole = 0;
             for (int k = 0; k < kNijanse; ++k) {
                 for (bool tacni : {true, false}) {

@@ -1,3 +1,6 @@
+#include <array>
+#include <tuple>
+
 #include "engine/Label.hpp"
 #include "menus/IzvestajMeni.hpp"
 #include "menus/IzvestajTekstovi.hpp"
@@ -13,13 +16,36 @@ namespace {
 using style::ButtonFace;
 constexpr int L = style::layer::Board;
 
-// The chart's place on the board: its left end and width, the rows' baselines.
-constexpr float kLevo = -7.3f;
-constexpr float kSirina = 6.4f;
-constexpr float kPola = 0.42f;  // room above (right) and below (wrong) the baseline
-constexpr float kRedovi[IzvestajMeni::kGrupe] = {2.35f, 1.3f, 0.25f, -0.8f, -1.85f};
-constexpr float kTekstX = -0.55f;  // the plain words, left of the board's right edge
-constexpr float kTekstSirina = 8.4f;
+// Where the parts of one layout go: the board, the chart (its left end, width, room above
+// and below the baseline), the rows' baselines and their words, the buttons.
+struct Geometrija {
+    const char* ime;
+    Vec2 tabla;
+    float levo, sirina, pola;
+    std::array<float, IzvestajMeni::kGrupe> redovi;
+    Vec2 tekst;           // the plain words' place from the row's baseline
+    float tekstSirina, tekstVelicina;
+    float znakX, znakVelicina;
+    float osaY, osaVelicina;  // the time axis
+    Vec2 nivoi;               // the levels' line
+    float malaVelicina;       // levels, status
+    float porukaY;
+    Vec2 legenda;
+    float legendaVelicina;
+    Vec2 dugme;                                  // the buttons' size
+    std::array<Vec2, 4> dugmad;                  // back, span, export, clear
+};
+
+constexpr Geometrija kPolozeno{
+    "Polozeno", {17.2f, 9.5f}, -7.3f, 6.4f, 0.42f, {2.35f, 1.3f, 0.25f, -0.8f, -1.85f},
+    {-0.55f, 0}, 8.4f, 0.34f, -7.7f, 0.55f, -2.52f, 0.28f, {-0.55f, -2.52f}, 0.3f, -2.94f,
+    {4.55f, 3.05f}, 0.32f, {3.6f, 1.2f}, {{{-6.0f, -3.55f}, {-2.0f, -3.55f}, {2.0f, -3.55f},
+                                           {6.0f, -3.55f}}}};
+constexpr Geometrija kUspravno{
+    "Uspravno", {17.2f, 27.5f}, -6.55f, 14.25f, 0.75f, {9.9f, 6.3f, 2.7f, -0.9f, -4.5f},
+    {-7.7f, -1.5f}, 15.4f, 0.6f, -7.2f, 0.7f, 10.95f, 0.45f, {-7.7f, -7.15f}, 0.5f, -8.0f,
+    {-7.5f, 11.8f}, 0.5f, {7.6f, 1.9f}, {{{-3.95f, -9.6f}, {3.95f, -9.6f}, {-3.95f, -11.8f},
+                                           {3.95f, -11.8f}}}};
 
 // The option shades, the easiest lightest.
 constexpr Color kTacni[IzvestajMeni::kNijanse] = {
@@ -41,18 +67,22 @@ GameObject& tekst(World& world, GameObject& parent, const build::LabelDef& def,
 }
 
 // One operation's row: its sign, the chart's track and baseline, the bars, the plain words.
-void red(World& world, IzvestajMeni& meni, GameObject& screen, int g) {
-    GameObject& r = world.create("Red" + std::to_string(g), &screen);
-    r.localPosition = {0, kRedovi[g], 0};
-    GameObject& znak = tekst(world, r, {.name = "Znak", .position = {kLevo - 0.4f, 0, 0},
-                                        .text = kZnaci[g], .size = 0.55f, .font = look::kBold},
+void red(World& world, IzvestajMeni::Izgled& iz, GameObject& board, const Geometrija& m, int g) {
+    GameObject& r = world.create("Red" + std::to_string(g), &board);
+    r.localPosition = {0, m.redovi[static_cast<size_t>(g)], 0};
+    GameObject& znak = tekst(world, r, {.name = "Znak", .position = {m.znakX, 0, 0},
+                                        .text = kZnaci[g],
+                                        .size = g == HistorySummary::kDecimals
+                                                    ? m.znakVelicina * 0.6f
+                                                    : m.znakVelicina,
+                                        .font = look::kBold},
                              Label::Align::Centre);
-    znak.label()->fit = {0.7f, 0.7f};
-    if (g == HistorySummary::kDecimals) meni.DecimalniZnak = znak.label();
+    znak.label()->fit = {m.znakVelicina * 1.3f, m.znakVelicina * 1.3f};
+    if (g == HistorySummary::kDecimals) iz.DecimalniZnak = znak.label();
     build::shape(world, {.name = "Staza",
                          .parent = &r,
-                         .position = {kLevo + kSirina / 2, 0, 0},
-                         .size = {kSirina + 0.2f, 2 * kPola + 0.14f},
+                         .position = {m.levo + m.sirina / 2, 0, 0},
+                         .size = {m.sirina + 0.2f, 2 * m.pola + 0.14f},
                          .color = {236, 230, 244, 255},
                          .kind = Sprite::Shape::RoundedRectangle,
                          .layer = L,
@@ -61,7 +91,7 @@ void red(World& world, IzvestajMeni& meni, GameObject& screen, int g) {
     GameObject& grafik = world.create("Grafik", &r);
     for (int i = 0; i < IzvestajMeni::kStubova; ++i)
         for (int k = 0; k < HistorySummary::shades(g); ++k) {
-            auto& stubac = meni.Stubici[static_cast<size_t>(g)][static_cast<size_t>(i)];
+            auto& stubac = iz.Stubici[static_cast<size_t>(g)][static_cast<size_t>(i)];
             for (bool tacni : {true, false}) {
                 GameObject& o = build::shape(
                     world, {.name = (tacni ? "Tacni" : "Netacni") + std::to_string(i) + "_" +
@@ -78,40 +108,129 @@ void red(World& world, IzvestajMeni& meni, GameObject& screen, int g) {
         }
     build::shape(world, {.name = "Osnova",
                          .parent = &r,
-                         .position = {kLevo + kSirina / 2, 0, 0},
-                         .size = {kSirina + 0.2f, 0.035f},
+                         .position = {m.levo + m.sirina / 2, 0, 0},
+                         .size = {m.sirina + 0.2f, 0.035f},
                          .color = style::Ink,
                          .kind = Sprite::Shape::Rectangle,
                          .layer = L,
                          .order = 3});
-    GameObject& reci = tekst(world, r, {.name = "RedTekst", .position = {kTekstX, 0, 0},
-                                        .text = "", .size = 0.34f, .maxWidth = kTekstSirina});
-    reci.label()->fit = {kTekstSirina, 0.95f};
-    meni.Redovi[static_cast<size_t>(g)] = reci.label();
+    GameObject& reci = tekst(world, r, {.name = "RedTekst", .position = {m.tekst.x, m.tekst.y, 0},
+                                        .text = "", .size = m.tekstVelicina,
+                                        .maxWidth = m.tekstSirina});
+    reci.label()->fit = {m.tekstSirina, m.tekstVelicina * 2.8f};
+    iz.Redovi[static_cast<size_t>(g)] = reci.label();
+    iz.Poravnati.push_back({&reci, m.tekst.x, m.tekstSirina});
 }
 
-// The two colours of the chart and their words, top right beside the title.
-void legenda(World& world, GameObject& screen, const texts::Engleski& en) {
-    GameObject& l = world.create("Legenda", &screen);
-    l.localPosition = {4.55f, 3.05f, 0};
+// The two colours of the chart and their words.
+void legenda(World& world, GameObject& board, const Geometrija& m, const texts::Engleski& en) {
+    GameObject& l = world.create("Legenda", &board);
+    l.localPosition = {m.legenda.x, m.legenda.y, 0};
+    const float v = m.legendaVelicina;
     float x = 0;
     for (auto [ime, boja, pozicija] :
-         {std::tuple{"TacnoTekst", style::Leaf, texts::Tacno},
-          std::tuple{"NetacnoTekst", style::Coral, texts::Netacno}}) {
+         {std::tuple{"TacnoTekst", style::Leaf, izvestaj::Tacno},
+          std::tuple{"NetacnoTekst", style::Coral, izvestaj::Netacno}}) {
         build::shape(world, {.name = std::string("Boja") + ime,
                              .parent = &l,
                              .position = {x, 0, 0},
-                             .size = {0.3f, 0.3f},
+                             .size = {v, v},
                              .color = boja,
                              .kind = Sprite::Shape::RoundedRectangle,
                              .layer = L,
                              .order = 2,
                              .cornerRadius = 0.06f});
-        GameObject& t = tekst(world, l, {.name = ime, .position = {x + 0.28f, 0, 0},
-                                         .text = en[pozicija], .size = 0.32f,
-                                         .font = look::kBold});
-        t.label()->fit = {1.2f, 0.5f};
-        x += 1.6f;
+        GameObject& t = tekst(world, l, {.name = ime, .position = {x + v * 0.9f, 0, 0},
+                                         .text = en[pozicija], .size = v, .font = look::kBold});
+        t.label()->fit = {v * 3.8f, v * 1.5f};
+        x += v * 6.0f;
+    }
+}
+
+// One layout's board with all it shows, wired into `iz`.
+void izgled(World& world, IzvestajMeni::Izgled& iz, GameObject& screen, const Geometrija& m,
+            const texts::Engleski& en) {
+    GameObject& board = look::card(world, {.name = m.ime,
+                                           .parent = &screen,
+                                           .position = {0, 0, 0},
+                                           .size = m.tabla,
+                                           .title = en[izvestaj::Napredak],
+                                           .layer = L,
+                                           .ribbon = 0.5f,
+                                           .fitTitle = true});
+    iz.Koren = &board;
+    // A card keeps its title within the wide board's height; the tall board's goes on top.
+    const float top = m.tabla.y / 2 - 0.3f;
+    GameObject* traka = board.child("Traka");
+    if (traka && m.tabla.y > 10.0f && traka->localPosition.y < top) {
+        float shift = top - traka->localPosition.y;
+        traka->localPosition.y += shift;
+        if (GameObject* naslov = board.child("Naslov")) naslov->localPosition.y += shift;
+    }
+    iz.LevoGrafika = m.levo;
+    iz.SirinaGrafika = m.sirina;
+    iz.VisinaPola = m.pola;
+    for (int g = 0; g < IzvestajMeni::kGrupe; ++g) red(world, iz, board, m, g);
+    legenda(world, board, m, en);
+    iz.OsaStaro = tekst(world, board, {.name = "OsaStaro", .position = {m.levo - 0.1f, m.osaY, 0},
+                                       .text = "", .size = m.osaVelicina})
+                      .label();
+    iz.OsaNovo = tekst(world, board,
+                       {.name = "OsaNovo", .position = {m.levo + m.sirina, m.osaY, 0},
+                        .text = "", .size = m.osaVelicina},
+                       Label::Align::Right)
+                     .label();
+    for (Label* l : {iz.OsaStaro, iz.OsaNovo}) {
+        l->color = {110, 96, 130, 255};
+        l->fit = {m.sirina / 2 - 0.2f, m.osaVelicina * 1.5f};
+    }
+    GameObject& nivoi = tekst(world, board, {.name = "NivoiTekst",
+                                             .position = {m.nivoi.x, m.nivoi.y, 0},
+                                             .text = "",
+                                             .size = m.malaVelicina,
+                                             .font = look::kBold});
+    iz.NivoiTekst = nivoi.label();
+    iz.NivoiTekst->fit = {m.tekstSirina, m.malaVelicina * 1.5f};
+    iz.Poravnati.push_back({&nivoi, m.nivoi.x, m.tekstSirina});
+    const float sredina = m.redovi[2];
+    iz.PraznoTekst = tekst(world, board,
+                           {.name = "PraznoTekst",
+                            .position = {m.levo + m.sirina / 2, sredina, 0},
+                            .text = "", .size = m.tekstVelicina * 1.25f, .font = look::kBold,
+                            .maxWidth = m.sirina - 0.6f},
+                           Label::Align::Centre)
+                         .label();
+    iz.PraznoTekst->fit = {m.sirina - 0.4f, m.pola * 2.6f};
+    iz.PorukaTekst = tekst(world, board,
+                           {.name = "PorukaTekst", .position = {0, m.porukaY, 0}, .text = "",
+                            .size = m.malaVelicina * 0.9f, .color = style::BerryRed,
+                            .maxWidth = m.tabla.x - 1.7f},
+                           Label::Align::Centre)
+                         .label();
+    iz.PorukaTekst->fit = {m.tabla.x - 1.4f, m.malaVelicina * 2.6f};
+
+    struct Dugme {
+        const char* ime;
+        int pozicija;
+        ButtonFace lice;
+        const char* ikona;
+    };
+    const Dugme dugmad[4] = {{"BackDugme", izvestaj::Nazad, ButtonFace::Orange, "art/ui/home"},
+                             {"RasponDugme", izvestaj::Dani, ButtonFace::Green, "art/ui/clock"},
+                             {"IzvozDugme", izvestaj::Izvoz, ButtonFace::Green, "art/ui/next"},
+                             {"ObrisiDugme", izvestaj::Obrisi, ButtonFace::Blue, "art/ui/erase"}};
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 p = m.dugmad[static_cast<size_t>(i)];
+        GameObject& b = look::iconButton(world, {.name = dugmad[i].ime,
+                                                 .parent = &board,
+                                                 .position = {p.x, p.y, 0},
+                                                 .size = m.dugme,
+                                                 .text = en[dugmad[i].pozicija],
+                                                 .face = dugmad[i].lice,
+                                                 .icon = dugmad[i].ikona,
+                                                 .layer = L,
+                                                 .layout = look::IconLayout::Left});
+        if (i == 1) iz.RasponTekst = b.child("Natpis")->label();
     }
 }
 
@@ -165,92 +284,15 @@ GameObject& dialog(World& world, IzvestajMeni& meni, GameObject& screen,
 
 GameObject& buildReportScreen(World& world, const MenuParts& parts) {
     const texts::Engleski en(world);
-    GameObject& screen = look::card(world, {.name = "IzvestajEkran",
-                                            .parent = nullptr,
-                                            .position = {0, 0, -2},
-                                            .size = {17.2f, 9.5f},
-                                            .title = en[izvestaj::Napredak],
-                                            .layer = L,
-                                            .ribbon = 0.5f,
-                                            .fitTitle = true});
+    // The screen holds both layouts; its behaviour shows the one that fits the window.
+    GameObject& screen = world.create("IzvestajEkran");
+    screen.localPosition = {0, 0, -2};
     IzvestajMeni& meni = screen.add<IzvestajMeni>();
     meni.KontrolaMenija = &parts.kontrola;
-    meni.LevoGrafika = kLevo;
-    meni.SirinaGrafika = kSirina;
-    meni.VisinaPola = kPola;
-    for (int g = 0; g < IzvestajMeni::kGrupe; ++g) red(world, meni, screen, g);
-    legenda(world, screen, en);
-
-    const float osa = kRedovi[IzvestajMeni::kGrupe - 1] - kPola - 0.25f;
-    meni.OsaStaro = tekst(world, screen, {.name = "OsaStaro", .position = {kLevo - 0.1f, osa, 0},
-                                          .text = "", .size = 0.28f})
-                        .label();
-    meni.OsaNovo = tekst(world, screen,
-                         {.name = "OsaNovo", .position = {kLevo + kSirina + 0.1f, osa, 0},
-                          .text = "", .size = 0.28f},
-                         Label::Align::Right)
-                       .label();
-    for (Label* l : {meni.OsaStaro, meni.OsaNovo}) {
-        l->color = {110, 96, 130, 255};
-        l->fit = {kSirina / 2 - 0.2f, 0.4f};
-    }
-    meni.NivoiTekst = tekst(world, screen, {.name = "NivoiTekst", .position = {kTekstX, osa, 0},
-                                            .text = "", .size = 0.3f, .font = look::kBold})
-                          .label();
-    meni.NivoiTekst->fit = {kTekstSirina, 0.45f};
-    meni.PraznoTekst = tekst(world, screen,
-                             {.name = "PraznoTekst",
-                              .position = {kLevo + kSirina / 2, kRedovi[2], 0},
-                              .text = "", .size = 0.42f, .font = look::kBold, .maxWidth = 5.8f},
-                             Label::Align::Centre)
-                           .label();
-    meni.PraznoTekst->fit = {6.0f, 1.2f};
-    meni.PorukaTekst = tekst(world, screen,
-                             {.name = "PorukaTekst", .position = {0, osa - 0.42f, 0}, .text = "",
-                              .size = 0.27f, .color = style::BerryRed, .maxWidth = 15.5f},
-                             Label::Align::Centre)
-                           .label();
-    meni.PorukaTekst->fit = {15.8f, 0.4f};
-
-    constexpr Vec2 malo{3.6f, 1.2f};
-    constexpr float dno = -3.55f;
-    look::iconButton(world, {.name = "BackDugme",
-                             .parent = &screen,
-                             .position = {-6.0f, dno, 0},
-                             .size = malo,
-                             .text = en[texts::Nazad],
-                             .face = ButtonFace::Orange,
-                             .icon = "art/ui/home",
-                             .layer = L,
-                             .layout = look::IconLayout::Left});
-    GameObject& raspon = look::iconButton(world, {.name = "RasponDugme",
-                                                  .parent = &screen,
-                                                  .position = {-2.0f, dno, 0},
-                                                  .size = malo,
-                                                  .text = en[izvestaj::Dani],
-                                                  .face = ButtonFace::Green,
-                                                  .icon = "art/ui/clock",
-                                                  .layer = L,
-                                                  .layout = look::IconLayout::Left});
-    meni.RasponTekst = raspon.child("Natpis")->label();
-    look::iconButton(world, {.name = "IzvozDugme",
-                             .parent = &screen,
-                             .position = {2.0f, dno, 0},
-                             .size = malo,
-                             .text = en[izvestaj::Izvoz],
-                             .face = ButtonFace::Green,
-                             .icon = "art/ui/next",
-                             .layer = L,
-                             .layout = look::IconLayout::Left});
-    look::iconButton(world, {.name = "ObrisiDugme",
-                             .parent = &screen,
-                             .position = {6.0f, dno, 0},
-                             .size = malo,
-                             .text = en[izvestaj::Obrisi],
-                             .face = ButtonFace::Blue,
-                             .icon = "art/ui/erase",
-                             .layer = L,
-                             .layout = look::IconLayout::Left});
+    izgled(world, meni.Izgledi[0], screen, kPolozeno, en);
+    izgled(world, meni.Izgledi[1], screen, kUspravno, en);
+    meni.Izgledi[1].Koren->setActive(false);
+    meni.VisinaUspravnog = kUspravno.tabla.y + 1.0f;
     meni.Dialog = &dialog(world, meni, screen, en);
     screen.setActive(false);
     return screen;

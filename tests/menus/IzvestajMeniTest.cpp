@@ -35,10 +35,10 @@ struct Report : test::MenuScreenFixture {
         fs::remove_all(folder, ec);
     }
     HistoryStore& h() { return *t.prefs.history(); }
-    std::string line(int g) const { return meni->Redovi[static_cast<size_t>(g)]->text; }
+    std::string line(int g) const { return meni->izgled().Redovi[static_cast<size_t>(g)]->text; }
     int activeBars(int g) const {
         int n = 0;
-        for (const auto& s : meni->Stubici[static_cast<size_t>(g)])
+        for (const auto& s : meni->izgled().Stubici[static_cast<size_t>(g)])
             for (GameObject* o : s.tacni) n += o && o->activeSelf();
         return n;
     }
@@ -55,13 +55,13 @@ TEST(IzvestajMeni, ShowsTheBarsTheLinesAndTheLevelsOfTheHistory) {
     EXPECT_EQ(r.line(3), "Division: not practised for 4 weeks");
     EXPECT_EQ(r.line(0), "Addition: not practised yet");
     EXPECT_EQ(r.activeBars(1), 2);
-    EXPECT_EQ(r.meni->NivoiTekst->text, "Highest level won: Easy \u2013  \u00b7  Normal 7  \u00b7  Hard \u2013");
-    EXPECT_EQ(r.meni->OsaStaro->text, "11 weeks ago");
-    EXPECT_EQ(r.meni->PraznoTekst->text, "");
+    EXPECT_EQ(r.meni->izgled().NivoiTekst->text, "Highest level won: Easy \u2013  \u00b7  Normal 7  \u00b7  Hard \u2013");
+    EXPECT_EQ(r.meni->izgled().OsaStaro->text, "11 weeks ago");
+    EXPECT_EQ(r.meni->izgled().PraznoTekst->text, "");
     r.tap("RasponDugme");
     EXPECT_EQ(r.meni->raspon(), HistorySummary::Span::Days);
-    EXPECT_EQ(r.meni->OsaStaro->text, "29 days ago");
-    EXPECT_EQ(r.meni->RasponTekst->text, "Weeks");
+    EXPECT_EQ(r.meni->izgled().OsaStaro->text, "29 days ago");
+    EXPECT_EQ(r.meni->izgled().RasponTekst->text, "Weeks");
     EXPECT_EQ(r.activeBars(1), 2);  // two days of the thirty
     EXPECT_EQ(r.activeBars(3), 0);  // a month ago
 }
@@ -90,7 +90,7 @@ TEST(IzvestajMeni, ClearingAsksTwiceAndLeavesTheCountersAlone) {
     EXPECT_TRUE(r.h().read(0, 99999999).answers.empty());
     EXPECT_EQ(r.t.prefs.memoryHistory().asideCount(), 1);
     EXPECT_EQ(r.t.prefs.getInt("Tacni0"), 4);
-    EXPECT_EQ(r.meni->PraznoTekst->text, "No answers in this time yet.");
+    EXPECT_EQ(r.meni->izgled().PraznoTekst->text, "No answers in this time yet.");
     r.back();
     EXPECT_EQ(r.states(), std::vector<std::string>{"PromeniStanje:\"2\""});
 }
@@ -103,7 +103,7 @@ TEST(IzvestajMeni, ExportWritesBothFilesOrSaysWhyNot) {
     r.tap("IzvozDugme");
     fs::path answers = r.folder / "zbirko-report-Player-1-2027-01-20.csv";
     fs::path levels = r.folder / "zbirko-report-Player-1-2027-01-20-levels.csv";
-    EXPECT_EQ(r.meni->PorukaTekst->text, "Saved to " + answers.string());
+    EXPECT_EQ(r.meni->izgled().PorukaTekst->text, "Saved to " + answers.string());
     std::ifstream in(answers);
     std::string all((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(all, "child,date,operation,option,right,wrong,seconds\r\n"
@@ -113,13 +113,13 @@ TEST(IzvestajMeni, ExportWritesBothFilesOrSaysWhyNot) {
     // A documents folder that is gone falls back to the data folder; with neither, nothing.
     fs::remove_all(r.folder);
     r.tap("IzvozDugme");
-    EXPECT_EQ(r.meni->PorukaTekst->text, "The folder " + r.folder.string() + " is missing.");
+    EXPECT_EQ(r.meni->izgled().PorukaTekst->text, "The folder " + r.folder.string() + " is missing.");
 
     if (::geteuid() != 0) {  // root writes into a read-only folder
         fs::create_directories(r.folder);
         fs::permissions(r.folder, fs::perms::owner_read | fs::perms::owner_exec);
         r.tap("IzvozDugme");
-        EXPECT_EQ(r.meni->PorukaTekst->text,
+        EXPECT_EQ(r.meni->izgled().PorukaTekst->text,
                   "The folder " + r.folder.string() + " cannot be written to.");
         EXPECT_TRUE(fs::is_empty(r.folder));
     }
@@ -149,8 +149,8 @@ TEST(IzvestajMeni, UnreadableDaysAreSaidAndTheRestIsShown) {
     screen.setActive(true);
     world.step(1.0 / 60.0);
     IzvestajMeni& meni = *screen.get<IzvestajMeni>();
-    EXPECT_EQ(meni.PorukaTekst->text, "Some days could not be read.");
-    EXPECT_EQ(meni.Redovi[0]->text, "Addition: 100% right this week");
+    EXPECT_EQ(meni.izgled().PorukaTekst->text, "Some days could not be read.");
+    EXPECT_EQ(meni.izgled().Redovi[0]->text, "Addition: 100% right this week");
 }
 
 }  // namespace
