@@ -79,6 +79,7 @@ void startInBrowser(zb::Options options, std::string argv0) {
         if (auto* store = dynamic_cast<zb::SqlitePreferenceStore*>(&game->world().prefs()))
             store->setStorageCheck(zb::web::storeKeepsProgress);
         zb::web::exposeProbe(game->world());
+        game->world().setDownloader(zb::web::download);
         zb::web::runFrames([game, shown = false, persistAsked = false, pacer = zb::FramePacer(),
                             last = 0.0, due = 0.0](double now) mutable {
             if (askedToGiveUp) return false;  // the game went on in another tab

@@ -86,6 +86,21 @@ TEST(ReportCommand, ThePlayedDaysComeBackAsRowsOfTheirDays) {
     EXPECT_EQ(run(report(dir.path / "missing", "2>&1")).code, 1);
 }
 
+TEST(ReportCommand, AClockSetBackLosesAndDoublesNoDay) {
+    Folder dir;
+    fs::path script =
+        fs::path(__FILE__).parent_path().parent_path() / "scenarios" / "history_clock_back.zs";
+    Outcome played = run("TZ=UTC " + std::string(ZBIRKO_BINARY) + " --headless --data-dir " +
+                         (dir.path / "data").string() + " --script " + script.string() + " 2>&1");
+    ASSERT_EQ(played.code, 0) << played.out;
+    Outcome csv = run("TZ=UTC " + report(dir.path / "data", ""));
+    EXPECT_EQ(csv.code, 0);
+    EXPECT_EQ(csv.out,
+              "child,date,operation,option,right,wrong,seconds\r\n"
+              "Player 1,2027-01-03,addition,0,1,1,1\r\n"
+              "Player 1,2027-01-05,addition,0,2,0,1\r\n");
+}
+
 TEST(ReportCommand, BadFlagsSayWhatIsWrongAndExitTwo) {
     struct Case {
         const char* flags;
