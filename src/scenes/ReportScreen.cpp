@@ -39,7 +39,7 @@ struct Geometrija {
 constexpr Geometrija kPolozeno{
     "Polozeno", {17.2f, 9.5f}, -7.3f, 6.4f, 0.42f, {2.35f, 1.3f, 0.25f, -0.8f, -1.85f},
     {-0.55f, 0}, 8.4f, 0.34f, -7.7f, 0.55f, -2.52f, 0.28f, {-0.55f, -2.52f}, 0.3f, -2.94f,
-    {4.55f, 3.05f}, 0.32f, {3.6f, 1.2f}, {{{-6.0f, -3.55f}, {-2.0f, -3.55f}, {2.0f, -3.55f},
+    {4.0f, 3.05f}, 0.32f, {3.6f, 1.2f}, {{{-6.0f, -3.55f}, {-2.0f, -3.55f}, {2.0f, -3.55f},
                                            {6.0f, -3.55f}}}};
 constexpr Geometrija kUspravno{
     "Uspravno", {17.2f, 27.5f}, -6.55f, 14.25f, 0.75f, {9.9f, 6.3f, 2.7f, -0.9f, -4.5f},
@@ -248,7 +248,7 @@ GameObject& dialog(World& world, IzvestajMeni& meni, GameObject& screen,
     build::shape(world, {.name = "Zatamnjenje",
                          .parent = &d,
                          .position = {0, 0.3f, 0.5f},
-                         .size = {40, 12},
+                         .size = {40, 40},  // over the tall board too
                          .color = {59, 44, 74, 110},
                          .kind = Sprite::Shape::Rectangle,
                          .layer = style::layer::BoardDialog - 1,
