@@ -19,7 +19,8 @@ constexpr int kFirstDay = 20260101;
 constexpr int kDays = 365;
 
 struct YearOfPlay {
-    fs::path dir = fs::temp_directory_path() / ("zbirko-history-bench-" + std::to_string(::getpid()));
+    fs::path dir =
+        fs::temp_directory_path() / ("zbirko-history-bench-" + std::to_string(::getpid()));
     Log log;
     std::unique_ptr<SqlitePreferenceStore> store;
     int today = 0;
@@ -92,8 +93,8 @@ void ReportOfAYear(benchmark::State& state) {
     state.counters["store_bytes"] = y.fileBytes("prefs.db");
     state.counters["with_journal"] = y.bytes();
     state.counters["answers"] = static_cast<double>(y.answers);
-    state.counters["rows"] = static_cast<double>(h.read(0, 99999999).answers.size() +
-                                                 h.read(0, 99999999).levels.size());
+    state.counters["rows"] =
+        static_cast<double>(h.read(0, 99999999).answers.size() + h.read(0, 99999999).levels.size());
 }
 BENCHMARK(ReportOfAYear)->Unit(benchmark::kMillisecond);
 

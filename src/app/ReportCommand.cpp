@@ -113,8 +113,9 @@ int runReportCommand(const std::vector<std::string>& args) {
             continue;
         }
         if (c.rows.skipped > 0)
-            std::fprintf(stderr, "zbirko report: %d rows of child %d could not be read and were "
-                                 "skipped\n",
+            std::fprintf(stderr,
+                         "zbirko report: %d rows of child %d could not be read and were "
+                         "skipped\n",
                          c.rows.skipped, child.id);
         bool answers = !c.rows.answers.empty(), levels = !c.rows.levels.empty();
         anyRow = anyRow || (choices->json ? answers || levels : choices->levels ? levels : answers);

@@ -9,7 +9,7 @@ namespace zb {
 // a quote or a line break, and a text a spreadsheet would take for a formula (a leading "=",
 // "+", "-", "@", tab or carriage return) led by an apostrophe, so it is shown, never run.
 class CsvText {
-public:
+  public:
     static std::string field(std::string_view text);
     // The fields joined with commas, ended with CR LF.
     static std::string row(const std::vector<std::string>& fields);

@@ -34,8 +34,8 @@ bool HistoryStore::validAnswer(const AnswerRow& r) {
 bool HistoryStore::validLevel(const LevelRow& r) {
     return validDay(r.day) && r.tier >= 1 && r.tier <= kMaxTier && r.level >= 1 &&
            r.level <= kMaxLevel && r.won >= 0 && r.won <= kMaxCount && r.stars >= 0 &&
-           r.stars <= 3 && (r.stars == 0 || r.won > 0) && r.failed >= 0 &&
-           r.failed <= kMaxCount && r.left >= 0 && r.left <= kMaxCount;
+           r.stars <= 3 && (r.stars == 0 || r.won > 0) && r.failed >= 0 && r.failed <= kMaxCount &&
+           r.left >= 0 && r.left <= kMaxCount;
 }
 
 std::string HistoryStore::dayText(int day) {

@@ -10,7 +10,7 @@ namespace zb {
 // the same commit as the counters it mirrors. Adds go to one day's row, so a clock set back
 // only adds to an earlier day: no day is lost or counted twice.
 class HistoryStore {
-public:
+  public:
     static constexpr int kCategories = 16;  // categories 0 to 15
     // Days are written YYYYMMDD; a day outside these years is never stored and never read.
     static constexpr int kFirstYear = 1970;

@@ -10,7 +10,7 @@ namespace zb {
 // The history tests use and the one a store without lasting storage keeps; also the changes a
 // durable history has not committed yet.
 class MemoryHistoryStore : public HistoryStore {
-public:
+  public:
     bool addAnswer(int day, int category, bool right, double seconds) override;
     bool addLevel(int day, int tier, int level, LevelOutcome outcome, int stars) override;
     Rows read(int fromDay, int toDay) const override;
@@ -27,7 +27,7 @@ public:
     // Histories moved aside so far.
     int asideCount() const { return aside_; }
 
-private:
+  private:
     std::map<std::pair<int, int>, AnswerRow> answers_;
     std::map<std::tuple<int, int, int>, LevelRow> levels_;
     int aside_ = 0;

@@ -34,8 +34,7 @@ std::string UserFolders::documents() {
         std::string config = env("XDG_CONFIG_HOME");
         if (config.empty() && !home.empty()) config = home + "/.config";
         std::string text, why;
-        if (!config.empty())
-            DataFile::read(config + "/user-dirs.dirs", 64 * 1024, text, why);
+        if (!config.empty()) DataFile::read(config + "/user-dirs.dirs", 64 * 1024, text, why);
         std::istringstream lines(text);
         for (std::string line; std::getline(lines, line);) {
             const std::string key = "XDG_DOCUMENTS_DIR=";

@@ -73,8 +73,8 @@ std::string json(const std::vector<Child>& children) {
                    "\", \"category\": " + std::to_string(r.category) + ", \"operation\": \"" +
                    operation(r.category) + "\", \"option\": " + std::to_string(option(r.category)) +
                    ", \"right\": " + std::to_string(r.right) +
-                   ", \"wrong\": " + std::to_string(r.wrong) + ", \"seconds\": " + seconds(r.millis) +
-                   "}";
+                   ", \"wrong\": " + std::to_string(r.wrong) +
+                   ", \"seconds\": " + seconds(r.millis) + "}";
         }
         out += "],\n   \"levels\": [";
         for (size_t k = 0; k < c.rows.levels.size(); ++k) {
@@ -82,7 +82,8 @@ std::string json(const std::vector<Child>& children) {
             out += k ? ",\n    " : "\n    ";
             out += "{\"date\": \"" + HistoryStore::dayText(r.day) + "\", \"tier\": \"" +
                    tierName(r.tier) + "\", \"level\": " + std::to_string(r.level) +
-                   ", \"won\": " + std::to_string(r.won) + ", \"stars\": " + std::to_string(r.stars) +
+                   ", \"won\": " + std::to_string(r.won) +
+                   ", \"stars\": " + std::to_string(r.stars) +
                    ", \"failed\": " + std::to_string(r.failed) +
                    ", \"left\": " + std::to_string(r.left) + "}";
         }
@@ -106,7 +107,8 @@ std::string fileName(const std::string& child, int day, bool levels) {
     while (!safe.empty() && safe.back() == '-') safe.pop_back();
     if (safe.empty()) safe = "child";
     if (safe.size() > 60) safe.resize(60);  // may cut a letter of UTF-8 in two: trim to a lead byte
-    while (!safe.empty() && (static_cast<unsigned char>(safe.back()) & 0xC0) == 0x80) safe.pop_back();
+    while (!safe.empty() && (static_cast<unsigned char>(safe.back()) & 0xC0) == 0x80)
+        safe.pop_back();
     if (!safe.empty() && static_cast<unsigned char>(safe.back()) >= 0xC0) safe.pop_back();
     return "zbirko-report-" + safe + "-" + HistoryStore::dayText(day) + (levels ? "-levels" : "") +
            ".csv";

@@ -10,7 +10,7 @@ namespace zb {
 // each of the last 12 weeks (seven-day spans ending today) or the last 30 days, split by the
 // option practised; this week against the week before; the highest level won in each tier.
 class HistorySummary {
-public:
+  public:
     enum class Span { Weeks, Days };
     static constexpr int kWeeks = 12;
     static constexpr int kDays = 30;
@@ -24,11 +24,11 @@ public:
         int totalRight = 0, totalWrong = 0;
     };
     struct Group {
-        std::vector<Bar> bars;  // oldest first
-        int peak = 0;           // the most right or wrong answers of one bar
+        std::vector<Bar> bars;             // oldest first
+        int peak = 0;                      // the most right or wrong answers of one bar
         int thisRight = 0, thisWrong = 0;  // the last seven days
         int lastRight = 0, lastWrong = 0;  // the seven before
-        int daysSince = -1;  // days since the last practice up to today, -1 for never
+        int daysSince = -1;                // days since the last practice up to today, -1 for never
     };
     // How a group's line reads.
     enum class Trend { Up, Down, Steady, First, SinceLastWeek, Weeks, Never };

@@ -188,7 +188,8 @@ void IzvestajMeni::prikaziIzgled(const Izgled& iz, const HistorySummary& s) {
     const bool desno = JezikTabela::red(Session::current().jezik).zdesna;
     for (const Izgled::Poravnanje& p : iz.Poravnati) {
         p.objekat->localPosition.x = desno ? p.levo + p.sirina : p.levo;
-        if (Label* l = p.objekat->label()) l->align = desno ? Label::Align::Right : Label::Align::Left;
+        if (Label* l = p.objekat->label())
+            l->align = desno ? Label::Align::Right : Label::Align::Left;
     }
     for (int g = 0; g < kGrupe; ++g) postavi(iz.Redovi[g], red(s, g));
     const bool nedelje = raspon_ == HistorySummary::Span::Weeks;
@@ -225,8 +226,7 @@ void IzvestajMeni::prikaziStubice(const Izgled& iz, const HistorySummary& s) {
         const float vrh = grupa.peak > 0 ? iz.VisinaPola / static_cast<float>(grupa.peak) : 0.0f;
         for (int i = 0; i < kStubova; ++i) {
             const Stubac& stubac = iz.Stubici[static_cast<size_t>(g)][static_cast<size_t>(i)];
-            const HistorySummary::Bar* bar =
-                i < n ? &grupa.bars[static_cast<size_t>(i)] : nullptr;
+            const HistorySummary::Bar* bar = i < n ? &grupa.bars[static_cast<size_t>(i)] : nullptr;
             const int mesto = zdesna ? n - 1 - i : i;
             const float x = iz.LevoGrafika + (static_cast<float>(mesto) + 0.5f) * korak;
             float gore = 0, dole = 0;

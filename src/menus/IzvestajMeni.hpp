@@ -16,7 +16,7 @@ struct Label;
 // operation, the highest level won per tier; the export to a CSV file and the clearing of the
 // history behind two questions.
 class IzvestajMeni : public TouchScreen {
-public:
+  public:
     static constexpr int kGrupe = HistorySummary::kGroups;
     static constexpr int kStubova = HistorySummary::kDays;
     static constexpr int kNijanse = HistorySummary::kShades;
@@ -32,13 +32,13 @@ public:
         GameObject* Koren = nullptr;  // the layout's board
         std::array<std::array<Stubac, kStubova>, kGrupe> Stubici{};
         std::array<Label*, kGrupe> Redovi{};  // the plain words of each operation
-        Label* OsaStaro = nullptr;             // the time axis: its oldest end
-        Label* OsaNovo = nullptr;              // and its newest
+        Label* OsaStaro = nullptr;            // the time axis: its oldest end
+        Label* OsaNovo = nullptr;             // and its newest
         Label* NivoiTekst = nullptr;
-        Label* PraznoTekst = nullptr;          // over the chart while it has nothing to show
-        Label* PorukaTekst = nullptr;          // unreadable days, where the export went
-        Label* RasponTekst = nullptr;          // the span button's word: the span it switches to
-        Label* DecimalniZnak = nullptr;        // the decimals' row: a number the language's way
+        Label* PraznoTekst = nullptr;    // over the chart while it has nothing to show
+        Label* PorukaTekst = nullptr;    // unreadable days, where the export went
+        Label* RasponTekst = nullptr;    // the span button's word: the span it switches to
+        Label* DecimalniZnak = nullptr;  // the decimals' row: a number the language's way
         // Lines that start at the left of their box, `Sirina` wide; right to left they end at
         // its right.
         struct Poravnanje {
@@ -46,7 +46,7 @@ public:
             float levo, sirina;
         };
         std::vector<Poravnanje> Poravnati;
-        float LevoGrafika = -7.3f;             // the chart's left end, its width and half height
+        float LevoGrafika = -7.3f;  // the chart's left end, its width and half height
         float SirinaGrafika = 6.4f;
         float VisinaPola = 0.42f;
     };
@@ -70,10 +70,10 @@ public:
     // The layout on show.
     const Izgled& izgled() const { return Izgledi[uspravno_ ? 1 : 0]; }
 
-protected:
+  protected:
     void buttonReleased(const std::string& name) override;
 
-private:
+  private:
     // Where the grown-up check of the profile list goes: once it passes, ObrisiIstoriju().
     void pitajOdraslogPaObrisi();
     // The name of the child the report is about.
@@ -89,7 +89,7 @@ private:
     HistorySummary::Span raspon_ = HistorySummary::Span::Weeks;
     std::vector<std::string> tekstovi_;
     std::vector<std::pair<Label*, std::string>> fontovi_;  // each dynamic label's own font
-    int korak_ = 0;  // 0 closed, 1 asked, 2 asked again
+    int korak_ = 0;                                        // 0 closed, 1 asked, 2 asked again
     bool uspravno_ = false;
     std::string poruka_;
 };

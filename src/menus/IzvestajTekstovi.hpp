@@ -5,20 +5,20 @@ namespace zb::izvestaj {
 
 inline constexpr int kReportTexts = 99;
 
-inline constexpr int Napredak = kReportTexts + 0;     // "Progress over time"
-inline constexpr int Izvoz = kReportTexts + 1;        // "Export"
-inline constexpr int Obrisi = kReportTexts + 2;       // "Clear history"
+inline constexpr int Napredak = kReportTexts + 0;  // "Progress over time"
+inline constexpr int Izvoz = kReportTexts + 1;     // "Export"
+inline constexpr int Obrisi = kReportTexts + 2;    // "Clear history"
 inline constexpr int ObrisiPitanje = kReportTexts + 3;
-inline constexpr int ObrisiOpet = kReportTexts + 4;   // the second asking
-inline constexpr int Nedelje = kReportTexts + 5;      // "Weeks"
-inline constexpr int Dani = kReportTexts + 6;         // "Days"
+inline constexpr int ObrisiOpet = kReportTexts + 4;  // the second asking
+inline constexpr int Nedelje = kReportTexts + 5;     // "Weeks"
+inline constexpr int Dani = kReportTexts + 6;        // "Days"
 // One line per operation: {1} its name, {2} this week's share, {3} the week before's.
 inline constexpr int Gore = kReportTexts + 7;
 inline constexpr int Dole = kReportTexts + 8;
 inline constexpr int Isto = kReportTexts + 9;
 inline constexpr int Prvi = kReportTexts + 10;
-inline constexpr int OdProsle = kReportTexts + 11;    // not practised since last week
-inline constexpr int Nedeljama = kReportTexts + 12;   // {2}: weeks without practice
+inline constexpr int OdProsle = kReportTexts + 11;   // not practised since last week
+inline constexpr int Nedeljama = kReportTexts + 12;  // {2}: weeks without practice
 inline constexpr int Nikad = kReportTexts + 13;
 inline constexpr int Procenat = kReportTexts + 14;    // "{1} %"
 inline constexpr int Nivoi = kReportTexts + 15;       // "Highest level won: {1}"
@@ -28,7 +28,7 @@ inline constexpr int NemaFascikle = kReportTexts + 18;
 inline constexpr int SamoCitanje = kReportTexts + 19;
 inline constexpr int PunDisk = kReportTexts + 20;
 inline constexpr int NijeSacuvano = kReportTexts + 21;
-inline constexpr int Preuzeto = kReportTexts + 22;    // the browser's download
+inline constexpr int Preuzeto = kReportTexts + 22;  // the browser's download
 inline constexpr int NemaOdgovora = kReportTexts + 23;
 inline constexpr int OvaNedelja = kReportTexts + 24;  // the time axis
 inline constexpr int PreNedelja = kReportTexts + 25;

@@ -23,7 +23,7 @@ struct Geometrija {
     Vec2 tabla;
     float levo, sirina, pola;
     std::array<float, IzvestajMeni::kGrupe> redovi;
-    Vec2 tekst;           // the plain words' place from the row's baseline
+    Vec2 tekst;  // the plain words' place from the row's baseline
     float tekstSirina, tekstVelicina;
     float znakX, znakVelicina;
     float osaY, osaVelicina;  // the time axis
@@ -32,20 +32,53 @@ struct Geometrija {
     float porukaY;
     Vec2 legenda;
     float legendaVelicina;
-    Vec2 dugme;                                  // the buttons' size
-    std::array<Vec2, 4> dugmad;                  // back, span, export, clear
+    Vec2 dugme;                  // the buttons' size
+    std::array<Vec2, 4> dugmad;  // back, span, export, clear
 };
 
 constexpr Geometrija kPolozeno{
-    "Polozeno", {17.2f, 9.5f}, -7.3f, 6.4f, 0.42f, {2.35f, 1.3f, 0.25f, -0.8f, -1.85f},
-    {-0.55f, 0}, 8.4f, 0.34f, -7.7f, 0.55f, -2.52f, 0.28f, {-0.55f, -2.52f}, 0.3f, -2.94f,
-    {4.0f, 3.05f}, 0.32f, {3.6f, 1.2f}, {{{-6.0f, -3.55f}, {-2.0f, -3.55f}, {2.0f, -3.55f},
-                                           {6.0f, -3.55f}}}};
+    .ime = "Polozeno",
+    .tabla = {17.2f, 9.5f},
+    .levo = -7.3f,
+    .sirina = 6.4f,
+    .pola = 0.42f,
+    .redovi = {2.35f, 1.3f, 0.25f, -0.8f, -1.85f},
+    .tekst = {-0.55f, 0},
+    .tekstSirina = 8.4f,
+    .tekstVelicina = 0.34f,
+    .znakX = -7.7f,
+    .znakVelicina = 0.55f,
+    .osaY = -2.52f,
+    .osaVelicina = 0.28f,
+    .nivoi = {-0.55f, -2.52f},
+    .malaVelicina = 0.3f,
+    .porukaY = -2.94f,
+    .legenda = {4.0f, 3.05f},
+    .legendaVelicina = 0.32f,
+    .dugme = {3.6f, 1.2f},
+    .dugmad = {{{-6.0f, -3.55f}, {-2.0f, -3.55f}, {2.0f, -3.55f}, {6.0f, -3.55f}}}};
+// The tall board: each chart across the board with its words below it, two rows of buttons.
 constexpr Geometrija kUspravno{
-    "Uspravno", {17.2f, 27.5f}, -6.55f, 14.25f, 0.75f, {9.9f, 6.3f, 2.7f, -0.9f, -4.5f},
-    {-7.7f, -1.5f}, 15.4f, 0.6f, -7.2f, 0.7f, 10.95f, 0.45f, {-7.7f, -7.15f}, 0.5f, -8.0f,
-    {-7.5f, 11.8f}, 0.5f, {7.6f, 1.9f}, {{{-3.95f, -9.6f}, {3.95f, -9.6f}, {-3.95f, -11.8f},
-                                           {3.95f, -11.8f}}}};
+    .ime = "Uspravno",
+    .tabla = {17.2f, 27.5f},
+    .levo = -6.55f,
+    .sirina = 14.25f,
+    .pola = 0.75f,
+    .redovi = {9.9f, 6.3f, 2.7f, -0.9f, -4.5f},
+    .tekst = {-7.7f, -1.5f},
+    .tekstSirina = 15.4f,
+    .tekstVelicina = 0.6f,
+    .znakX = -7.2f,
+    .znakVelicina = 0.7f,
+    .osaY = 10.95f,
+    .osaVelicina = 0.45f,
+    .nivoi = {-7.7f, -7.15f},
+    .malaVelicina = 0.5f,
+    .porukaY = -8.0f,
+    .legenda = {-7.5f, 11.8f},
+    .legendaVelicina = 0.5f,
+    .dugme = {7.6f, 1.9f},
+    .dugmad = {{{-3.95f, -9.6f}, {3.95f, -9.6f}, {-3.95f, -11.8f}, {3.95f, -11.8f}}}};
 
 // The option shades, the easiest lightest.
 constexpr Color kTacni[IzvestajMeni::kNijanse] = {
@@ -70,13 +103,14 @@ GameObject& tekst(World& world, GameObject& parent, const build::LabelDef& def,
 void red(World& world, IzvestajMeni::Izgled& iz, GameObject& board, const Geometrija& m, int g) {
     GameObject& r = world.create("Red" + std::to_string(g), &board);
     r.localPosition = {0, m.redovi[static_cast<size_t>(g)], 0};
-    GameObject& znak = tekst(world, r, {.name = "Znak", .position = {m.znakX, 0, 0},
-                                        .text = kZnaci[g],
-                                        .size = g == HistorySummary::kDecimals
-                                                    ? m.znakVelicina * 0.6f
-                                                    : m.znakVelicina,
-                                        .font = look::kBold},
-                             Label::Align::Centre);
+    GameObject& znak =
+        tekst(world, r,
+              {.name = "Znak",
+               .position = {m.znakX, 0, 0},
+               .text = kZnaci[g],
+               .size = g == HistorySummary::kDecimals ? m.znakVelicina * 0.6f : m.znakVelicina,
+               .font = look::kBold},
+              Label::Align::Centre);
     znak.label()->fit = {m.znakVelicina * 1.3f, m.znakVelicina * 1.3f};
     if (g == HistorySummary::kDecimals) iz.DecimalniZnak = znak.label();
     build::shape(world, {.name = "Staza",
@@ -93,15 +127,15 @@ void red(World& world, IzvestajMeni::Izgled& iz, GameObject& board, const Geomet
         for (int k = 0; k < HistorySummary::shades(g); ++k) {
             auto& stubac = iz.Stubici[static_cast<size_t>(g)][static_cast<size_t>(i)];
             for (bool tacni : {true, false}) {
-                GameObject& o = build::shape(
-                    world, {.name = (tacni ? "Tacni" : "Netacni") + std::to_string(i) + "_" +
-                                    std::to_string(k),
-                            .parent = &grafik,
-                            .size = {0.1f, 0.1f},
-                            .color = (tacni ? kTacni : kNetacni)[k],
-                            .kind = Sprite::Shape::Rectangle,
-                            .layer = L,
-                            .order = 2});
+                GameObject& o =
+                    build::shape(world, {.name = (tacni ? "Tacni" : "Netacni") + std::to_string(i) +
+                                                 "_" + std::to_string(k),
+                                         .parent = &grafik,
+                                         .size = {0.1f, 0.1f},
+                                         .color = (tacni ? kTacni : kNetacni)[k],
+                                         .kind = Sprite::Shape::Rectangle,
+                                         .layer = L,
+                                         .order = 2});
                 o.setActive(false);
                 (tacni ? stubac.tacni : stubac.netacni)[static_cast<size_t>(k)] = &o;
             }
@@ -114,9 +148,12 @@ void red(World& world, IzvestajMeni::Izgled& iz, GameObject& board, const Geomet
                          .kind = Sprite::Shape::Rectangle,
                          .layer = L,
                          .order = 3});
-    GameObject& reci = tekst(world, r, {.name = "RedTekst", .position = {m.tekst.x, m.tekst.y, 0},
-                                        .text = "", .size = m.tekstVelicina,
-                                        .maxWidth = m.tekstSirina});
+    GameObject& reci = tekst(world, r,
+                             {.name = "RedTekst",
+                              .position = {m.tekst.x, m.tekst.y, 0},
+                              .text = "",
+                              .size = m.tekstVelicina,
+                              .maxWidth = m.tekstSirina});
     reci.label()->fit = {m.tekstSirina, m.tekstVelicina * 2.8f};
     iz.Redovi[static_cast<size_t>(g)] = reci.label();
     iz.Poravnati.push_back({&reci, m.tekst.x, m.tekstSirina});
@@ -140,8 +177,12 @@ void legenda(World& world, GameObject& board, const Geometrija& m, const texts::
                              .layer = L,
                              .order = 2,
                              .cornerRadius = 0.06f});
-        GameObject& t = tekst(world, l, {.name = ime, .position = {x + v * 0.9f, 0, 0},
-                                         .text = en[pozicija], .size = v, .font = look::kBold});
+        GameObject& t = tekst(world, l,
+                              {.name = ime,
+                               .position = {x + v * 0.9f, 0, 0},
+                               .text = en[pozicija],
+                               .size = v,
+                               .font = look::kBold});
         t.label()->fit = {v * 3.8f, v * 1.5f};
         x += v * 6.0f;
     }
@@ -172,23 +213,29 @@ void izgled(World& world, IzvestajMeni::Izgled& iz, GameObject& screen, const Ge
     iz.VisinaPola = m.pola;
     for (int g = 0; g < IzvestajMeni::kGrupe; ++g) red(world, iz, board, m, g);
     legenda(world, board, m, en);
-    iz.OsaStaro = tekst(world, board, {.name = "OsaStaro", .position = {m.levo - 0.1f, m.osaY, 0},
-                                       .text = "", .size = m.osaVelicina})
+    iz.OsaStaro = tekst(world, board,
+                        {.name = "OsaStaro",
+                         .position = {m.levo - 0.1f, m.osaY, 0},
+                         .text = "",
+                         .size = m.osaVelicina})
                       .label();
     iz.OsaNovo = tekst(world, board,
-                       {.name = "OsaNovo", .position = {m.levo + m.sirina, m.osaY, 0},
-                        .text = "", .size = m.osaVelicina},
+                       {.name = "OsaNovo",
+                        .position = {m.levo + m.sirina, m.osaY, 0},
+                        .text = "",
+                        .size = m.osaVelicina},
                        Label::Align::Right)
                      .label();
     for (Label* l : {iz.OsaStaro, iz.OsaNovo}) {
         l->color = {110, 96, 130, 255};
         l->fit = {m.sirina / 2 - 0.2f, m.osaVelicina * 1.5f};
     }
-    GameObject& nivoi = tekst(world, board, {.name = "NivoiTekst",
-                                             .position = {m.nivoi.x, m.nivoi.y, 0},
-                                             .text = "",
-                                             .size = m.malaVelicina,
-                                             .font = look::kBold});
+    GameObject& nivoi = tekst(world, board,
+                              {.name = "NivoiTekst",
+                               .position = {m.nivoi.x, m.nivoi.y, 0},
+                               .text = "",
+                               .size = m.malaVelicina,
+                               .font = look::kBold});
     iz.NivoiTekst = nivoi.label();
     iz.NivoiTekst->fit = {m.tekstSirina, m.malaVelicina * 1.5f};
     iz.Poravnati.push_back({&nivoi, m.nivoi.x, m.tekstSirina});
@@ -196,14 +243,19 @@ void izgled(World& world, IzvestajMeni::Izgled& iz, GameObject& screen, const Ge
     iz.PraznoTekst = tekst(world, board,
                            {.name = "PraznoTekst",
                             .position = {m.levo + m.sirina / 2, sredina, 0},
-                            .text = "", .size = m.tekstVelicina * 1.25f, .font = look::kBold,
+                            .text = "",
+                            .size = m.tekstVelicina * 1.25f,
+                            .font = look::kBold,
                             .maxWidth = m.sirina - 0.6f},
                            Label::Align::Centre)
                          .label();
     iz.PraznoTekst->fit = {m.sirina - 0.4f, m.pola * 2.6f};
     iz.PorukaTekst = tekst(world, board,
-                           {.name = "PorukaTekst", .position = {0, m.porukaY, 0}, .text = "",
-                            .size = m.malaVelicina * 0.9f, .color = style::BerryRed,
+                           {.name = "PorukaTekst",
+                            .position = {0, m.porukaY, 0},
+                            .text = "",
+                            .size = m.malaVelicina * 0.9f,
+                            .color = style::BerryRed,
                             .maxWidth = m.tabla.x - 1.7f},
                            Label::Align::Centre)
                          .label();

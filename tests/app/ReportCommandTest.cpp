@@ -32,9 +32,9 @@ Outcome run(const std::string& cmd) {
 }
 
 struct Folder {
-    fs::path path = fs::temp_directory_path() /
-                    ("zbirko-report-" + std::to_string(::getpid()) + "-" +
-                     std::to_string(reinterpret_cast<uintptr_t>(this) % 100000));
+    fs::path path =
+        fs::temp_directory_path() / ("zbirko-report-" + std::to_string(::getpid()) + "-" +
+                                     std::to_string(reinterpret_cast<uintptr_t>(this) % 100000));
     Folder() { fs::create_directories(path); }
     ~Folder() { fs::remove_all(path); }
 };
@@ -45,10 +45,11 @@ std::string report(const fs::path& data, const std::string& flags) {
 
 TEST(ReportCommand, ThePlayedDaysComeBackAsRowsOfTheirDays) {
     Folder dir;
-    fs::path script = fs::path(__FILE__).parent_path().parent_path() / "scenarios" / "history_days.zs";
+    fs::path script =
+        fs::path(__FILE__).parent_path().parent_path() / "scenarios" / "history_days.zs";
     // Noon universal time is the same calendar day in every zone the driver's clock meets.
     Outcome played = run("TZ=UTC " + std::string(ZBIRKO_BINARY) + " --headless --data-dir " +
-                     (dir.path / "data").string() + " --script " + script.string() + " 2>&1");
+                         (dir.path / "data").string() + " --script " + script.string() + " 2>&1");
     ASSERT_EQ(played.code, 0) << played.out;
     Outcome json = run("TZ=UTC " + report(dir.path / "data", "--format json"));
     EXPECT_EQ(json.code, 0);
@@ -133,23 +134,27 @@ TEST(ReportCommand, AFormulaInANameStaysTextInEveryReader) {
     fs::path file = dir.path / "report.csv";
     std::ofstream(file, std::ios::binary) << HistoryExport::answersCsv(children);
 
-    Outcome py = run("/usr/bin/python3 -c \"import csv,sys,json; rows=list(csv.reader(open(sys.argv[1], "
-                 "newline='', encoding='utf-8'))); print(len(rows)); "
-                 "[print(json.dumps(r[0]), r[4]) for r in rows[1:]]\" " +
-                 file.string());
+    Outcome py =
+        run("/usr/bin/python3 -c \"import csv,sys,json; rows=list(csv.reader(open(sys.argv[1], "
+            "newline='', encoding='utf-8'))); print(len(rows)); "
+            "[print(json.dumps(r[0]), r[4]) for r in rows[1:]]\" " +
+            file.string());
     EXPECT_EQ(py.code, 0);
-    EXPECT_EQ(py.out, "4\n\"'=HYPERLINK(\\\"x\\\"),\\\"Ana\\\"\" 3\n\"'+1\\nLine\" 3\n\"'@sum, -2\" 3\n");
+    EXPECT_EQ(py.out,
+              "4\n\"'=HYPERLINK(\\\"x\\\"),\\\"Ana\\\"\" 3\n\"'+1\\nLine\" 3\n\"'@sum, -2\" 3\n");
 
     if (run("command -v sqlite3 >/dev/null").code != 0) GTEST_SKIP() << "no sqlite3 command";
-    Outcome sql = run("sqlite3 :memory: '.import --csv " + file.string() +
-                  " r' 'SELECT child, typeof(\"right\"), \"right\" + wrong FROM r ORDER BY rowid' 2>&1");
+    Outcome sql =
+        run("sqlite3 :memory: '.import --csv " + file.string() +
+            " r' 'SELECT child, typeof(\"right\"), \"right\" + wrong FROM r ORDER BY rowid' 2>&1");
     EXPECT_EQ(sql.code, 0);
     EXPECT_EQ(sql.out, "'=HYPERLINK(\"x\"),\"Ana\"|text|4\n'+1\nLine|text|4\n'@sum, -2|text|4\n");
 
     if (run("command -v libreoffice >/dev/null").code == 0) {
-        Outcome lo = run("cd " + dir.path.string() +
-                     " && libreoffice --headless --convert-to html report.csv >/dev/null 2>&1 && "
-                     "grep -c HYPERLINK report.html");
+        Outcome lo =
+            run("cd " + dir.path.string() +
+                " && libreoffice --headless --convert-to html report.csv >/dev/null 2>&1 && "
+                "grep -c HYPERLINK report.html");
         EXPECT_EQ(lo.code, 0);
         std::ifstream in(dir.path / "report.html");
         std::string html((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

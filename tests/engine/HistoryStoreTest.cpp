@@ -18,7 +18,8 @@ TEST(HistoryStore, DaysAreRealCalendarDaysOfTheKeptYears) {
                  {0, false},        {-20270101, false}};
     for (const Case& c : cases) EXPECT_EQ(HistoryStore::validDay(c.day), c.valid) << c.day;
     EXPECT_EQ(HistoryStore::parseDay("2027-01-05"), 20270105);
-    for (const char* bad : {"2027-1-05", "2027-02-30", "3000-01-01", "2027-01-05x", "", "abcd-ef-gh"})
+    for (const char* bad :
+         {"2027-1-05", "2027-02-30", "3000-01-01", "2027-01-05x", "", "abcd-ef-gh"})
         EXPECT_EQ(HistoryStore::parseDay(bad), 0) << bad;
     EXPECT_EQ(HistoryStore::dayText(20270105), "2027-01-05");
     // The calendar walk agrees with itself across month, leap and year ends.

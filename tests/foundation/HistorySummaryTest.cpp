@@ -25,13 +25,13 @@ struct Filled {
 
 TEST(HistorySummary, WeeksAreSevenDaySpansEndingTodayWithTheOptionsApart) {
     Filled f;
-    f.add(0, 5, 3, 1);    // subtraction option 0, today
-    f.add(6, 7, 2, 0);    // option 2, still this week
-    f.add(7, 5, 1, 1);    // the week before
-    f.add(83, 6, 4, 0);   // the oldest week shown
-    f.add(84, 6, 9, 9);   // just before it: only the levels and lines could see it
-    f.add(-1, 5, 5, 5);   // tomorrow, after a clock was set back: not shown
-    f.add(0, 9, 1, 0);    // decimal subtraction goes with the decimals
+    f.add(0, 5, 3, 1);   // subtraction option 0, today
+    f.add(6, 7, 2, 0);   // option 2, still this week
+    f.add(7, 5, 1, 1);   // the week before
+    f.add(83, 6, 4, 0);  // the oldest week shown
+    f.add(84, 6, 9, 9);  // just before it: only the levels and lines could see it
+    f.add(-1, 5, 5, 5);  // tomorrow, after a clock was set back: not shown
+    f.add(0, 9, 1, 0);   // decimal subtraction goes with the decimals
     HistorySummary s = f.weeks();
     const auto& sub = s.groups[1];
     ASSERT_EQ(sub.bars.size(), 12u);
@@ -42,8 +42,8 @@ TEST(HistorySummary, WeeksAreSevenDaySpansEndingTodayWithTheOptionsApart) {
     EXPECT_EQ(sub.peak, 5);
     EXPECT_EQ(s.groups[HistorySummary::kDecimals].bars[11].right[1], 1);
     EXPECT_FALSE(s.empty);
-    HistorySummary days = HistorySummary::build(f.h.read(0, 99999999), kToday,
-                                                HistorySummary::Span::Days);
+    HistorySummary days =
+        HistorySummary::build(f.h.read(0, 99999999), kToday, HistorySummary::Span::Days);
     ASSERT_EQ(days.groups[1].bars.size(), 30u);
     EXPECT_EQ(days.groups[1].bars[29].totalRight, 3);
     EXPECT_EQ(days.groups[1].bars[23].totalRight, 2);
@@ -51,13 +51,13 @@ TEST(HistorySummary, WeeksAreSevenDaySpansEndingTodayWithTheOptionsApart) {
 
 TEST(HistorySummary, EachOperationsLineComparesThisWeekWithTheOneBefore) {
     Filled f;
-    f.add(1, 0, 86, 14);   // addition: 86 % this week
-    f.add(9, 1, 71, 29);   // 71 % the week before: up
-    f.add(2, 5, 1, 1);     // subtraction: 50 % after 75 %: down
+    f.add(1, 0, 86, 14);  // addition: 86 % this week
+    f.add(9, 1, 71, 29);  // 71 % the week before: up
+    f.add(2, 5, 1, 1);    // subtraction: 50 % after 75 %: down
     f.add(8, 6, 3, 1);
-    f.add(0, 10, 2, 2);    // multiplication: the same
+    f.add(0, 10, 2, 2);  // multiplication: the same
     f.add(10, 10, 1, 1);
-    f.add(3, 13, 2, 1);    // division: this week only
+    f.add(3, 13, 2, 1);  // division: this week only
     HistorySummary s = f.weeks();
     auto line = [&](int g) { return s.line(g); };
     EXPECT_EQ(line(0).trend, T::Up);

@@ -55,7 +55,8 @@ TEST(IzvestajMeni, ShowsTheBarsTheLinesAndTheLevelsOfTheHistory) {
     EXPECT_EQ(r.line(3), "Division: not practised for 4 weeks");
     EXPECT_EQ(r.line(0), "Addition: not practised yet");
     EXPECT_EQ(r.activeBars(1), 2);
-    EXPECT_EQ(r.meni->izgled().NivoiTekst->text, "Highest level won: Easy \u2013  \u00b7  Normal 7  \u00b7  Hard \u2013");
+    EXPECT_EQ(r.meni->izgled().NivoiTekst->text,
+              "Highest level won: Easy \u2013  \u00b7  Normal 7  \u00b7  Hard \u2013");
     EXPECT_EQ(r.meni->izgled().OsaStaro->text, "11 weeks ago");
     EXPECT_EQ(r.meni->izgled().PraznoTekst->text, "");
     r.tap("RasponDugme");
@@ -106,14 +107,16 @@ TEST(IzvestajMeni, ExportWritesBothFilesOrSaysWhyNot) {
     EXPECT_EQ(r.meni->izgled().PorukaTekst->text, "Saved to " + answers.string());
     std::ifstream in(answers);
     std::string all((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(all, "child,date,operation,option,right,wrong,seconds\r\n"
-                   "Player 1,2027-01-19,addition,2,1,0,2\r\n");
+    EXPECT_EQ(all,
+              "child,date,operation,option,right,wrong,seconds\r\n"
+              "Player 1,2027-01-19,addition,2,1,0,2\r\n");
     EXPECT_TRUE(fs::exists(levels));
 
     // A documents folder that is gone falls back to the data folder; with neither, nothing.
     fs::remove_all(r.folder);
     r.tap("IzvozDugme");
-    EXPECT_EQ(r.meni->izgled().PorukaTekst->text, "The folder " + r.folder.string() + " is missing.");
+    EXPECT_EQ(r.meni->izgled().PorukaTekst->text,
+              "The folder " + r.folder.string() + " is missing.");
 
     if (::geteuid() != 0) {  // root writes into a read-only folder
         fs::create_directories(r.folder);

@@ -1,6 +1,6 @@
 // The report's export into a folder whose disk is full: it says so and leaves nothing there.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 
@@ -42,7 +42,8 @@ TEST(ReportExport, AFullDiskIsSaidAndNothingHalfWrittenStays) {
         IzvestajMeni& meni = *screen.get<IzvestajMeni>();
         meni.Izvezi();
         std::string result = meni.izgled().PorukaTekst->text + "|";
-        for (const auto& e : fs::directory_iterator(folder)) result += e.path().filename().string() + ";";
+        for (const auto& e : fs::directory_iterator(folder))
+            result += e.path().filename().string() + ";";
         return result;
     });
     if (out.rfind("skip:", 0) == 0) GTEST_SKIP() << out;

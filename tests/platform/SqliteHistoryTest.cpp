@@ -108,8 +108,9 @@ TEST(SqliteHistory, ATableOfAnotherShapeIsSetAsideAndThePreferencesStay) {
         s.setInt("Tezina", 3);
         s.save();
     }
-    ASSERT_TRUE(rawSql(path, "DROP TABLE IF EXISTS history; CREATE TABLE history (x TEXT);"
-                             "INSERT INTO history VALUES ('old');"));
+    ASSERT_TRUE(rawSql(path,
+                       "DROP TABLE IF EXISTS history; CREATE TABLE history (x TEXT);"
+                       "INSERT INTO history VALUES ('old');"));
     SqlitePreferenceStore s(path, log);
     EXPECT_EQ(s.getInt("Tezina"), 3);
     EXPECT_TRUE(s.savingWorks());
@@ -152,8 +153,9 @@ TEST(SqliteHistory, TheCommandLineReadsAFileWithoutChangingIt) {
     std::string error;
     EXPECT_FALSE(SqliteHistory::readFile(path, 0, kAll, rows, error));
     EXPECT_NE(error.find("no store"), std::string::npos);
-    ASSERT_TRUE(rawSql(path, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, int_value "
-                             "INTEGER, text_value TEXT) WITHOUT ROWID"));
+    ASSERT_TRUE(rawSql(path,
+                       "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, int_value "
+                       "INTEGER, text_value TEXT) WITHOUT ROWID"));
     EXPECT_TRUE(SqliteHistory::readFile(path, 0, kAll, rows, error)) << error;  // no history yet
     EXPECT_TRUE(rows.answers.empty());
     Log log;

@@ -99,14 +99,14 @@ bool SqliteHistory::prepare(sqlite3* db, std::string& reason) {
         if (!exists || withoutSpaces(sql) == withoutSpaces(create)) continue;
         {
             std::string aside = asideName(db, name, "damaged");
-            if (!exec(db, "ALTER TABLE \"" + std::string(name) + "\" RENAME TO \"" + aside + "\"")) {
+            if (!exec(db,
+                      "ALTER TABLE \"" + std::string(name) + "\" RENAME TO \"" + aside + "\"")) {
                 reason = std::string("cannot set the damaged history table aside: ") +
                          sqlite3_errmsg(db);
                 return false;
             }
             log_.error(std::string("history: the table \"") + name +
-                       "\" has the wrong shape; renamed to \"" + aside +
-                       "\" and started afresh");
+                       "\" has the wrong shape; renamed to \"" + aside + "\" and started afresh");
         }
     }
     return true;
@@ -220,7 +220,8 @@ bool SqliteHistory::readTables(sqlite3* db, int fromDay, int toDay, Rows& rows,
             bool whole = true;
             for (int i = 0; i < 7; ++i) whole = whole && intColumn(s.stmt, i, v[i]) && small(v[i]);
             LevelRow r;
-            if (whole) r = {int(v[0]), int(v[1]), int(v[2]), int(v[3]), int(v[4]), int(v[5]), int(v[6])};
+            if (whole)
+                r = {int(v[0]), int(v[1]), int(v[2]), int(v[3]), int(v[4]), int(v[5]), int(v[6])};
             if (whole && validLevel(r))
                 all.merge(r);
             else

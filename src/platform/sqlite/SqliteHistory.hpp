@@ -14,7 +14,7 @@ class Log;
 // file together with its counter or not at all. Rows are checked as they are read: a row out
 // of range is skipped and counted, never shown.
 class SqliteHistory : public HistoryStore {
-public:
+  public:
     static constexpr const char* kAnswers = "history";
     static constexpr const char* kLevels = "level_history";
 
@@ -52,7 +52,7 @@ public:
     // The checked rows of an open file's tables.
     static bool readTables(sqlite3* db, int fromDay, int toDay, Rows& rows, std::string& error);
 
-private:
+  private:
     bool ensureTables(std::string& cause);
 
     Log& log_;
