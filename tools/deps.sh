@@ -7,6 +7,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libsqlite3-dev libpugixml-dev libfribidi-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  sqlite3  # the report's CSV is checked by importing it as a spreadsheet-minded tool would
 )
 if [ "${ZBIRKO_NEEDS_DISPLAY:-0}" = 1 ]; then packages+=(xvfb xauth); fi
 # Only the fuzz stage (tests/fuzz/run) needs clang and its libFuzzer runtime.

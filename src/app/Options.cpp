@@ -17,7 +17,9 @@ std::string Options::usage() {
     return "usage: zbirko [--headless] [--script FILE] [--seed N] [--data-dir DIR] [--size WxH] "
            "[--scene N] [--verbose] [--script-help] [--privacy-url URL] [--version] [--help]\n"
            "              [--frame-log FILE] [--script FILE --real-time]\n"
-           "       zbirko equations [OPTIONS]\nscenes: " +
+           "       zbirko equations [OPTIONS]\n"
+           "       zbirko report [--child ID|NAME|all] [--from DATE] [--to DATE] "
+           "[--format csv|json] [--levels] [--data-dir DIR]\nscenes: " +
            scenes::sceneList();
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/Driver.hpp"
 #include "app/EquationsCommand.hpp"
+#include "app/ReportCommand.hpp"
 #include "app/Game.hpp"
 #include "app/Options.hpp"
 #include "app/Script.hpp"
@@ -78,6 +79,7 @@ void startInBrowser(zb::Options options, std::string argv0) {
         if (auto* store = dynamic_cast<zb::SqlitePreferenceStore*>(&game->world().prefs()))
             store->setStorageCheck(zb::web::storeKeepsProgress);
         zb::web::exposeProbe(game->world());
+        game->world().setDownloader(zb::web::download);
         zb::web::runFrames([game, shown = false, persistAsked = false, pacer = zb::FramePacer(),
                             last = 0.0, due = 0.0](double now) mutable {
             if (askedToGiveUp) return false;  // the game went on in another tab
@@ -189,6 +191,8 @@ int main(int argc, char** argv) {
     if (!options->rest.empty()) {
         if (options->rest[0] == "equations")
             return zb::runEquationsCommand({options->rest.begin() + 1, options->rest.end()});
+        if (options->rest[0] == "report")
+            return zb::runReportCommand({options->rest.begin() + 1, options->rest.end()});
         std::fprintf(stderr, "zbirko: unknown command '%s'\n%s\n",
                      zb::Log::clip(options->rest[0]).c_str(), zb::Options::usage().c_str());
         return 2;

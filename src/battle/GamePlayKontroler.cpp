@@ -4,6 +4,7 @@
 #include "engine/PreferenceStore.hpp"
 #include "engine/Resources.hpp"
 #include "engine/World.hpp"
+#include "foundation/History.hpp"
 #include "foundation/Names.hpp"
 #include "foundation/PrefKeys.hpp"
 #include "foundation/PrefRanges.hpp"
@@ -21,7 +22,12 @@ GamePlayKontroler::GamePlayKontroler() {
     on("UkljuciVinjetu", [this] { UkljuciVinjetu(); });
     on("IskljuciVinjetu", [this] { IskljuciVinjetu(); });
     on("Ozivi", [this] { Ozivi(); });
-    on("Izgubio", [this] { startSequence(IzgubioSam()); });
+    on("Izgubio", [this] {
+        // A level lost, then won after a revival, counts once as each.
+        if (!zabelezenPoraz_) history::level(world(), HistoryStore::LevelOutcome::Failed);
+        zabelezenPoraz_ = true;
+        startSequence(IzgubioSam());
+    });
     on("PrekinuoOzivljavanje", [this] {
         if (ContinueEkran) ContinueEkran->setActive(true);
     });

@@ -35,6 +35,8 @@ private:
     void Ozivi();
     Sequence PobedioSam();
     Sequence IzgubioSam();
+
+    bool zabelezenPoraz_ = false;
 };
 
 }  // namespace zb

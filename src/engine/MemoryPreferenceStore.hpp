@@ -3,6 +3,7 @@
 #include <string>
 #include <variant>
 
+#include "engine/MemoryHistoryStore.hpp"
 #include "engine/PreferenceStore.hpp"
 
 namespace zb {
@@ -24,6 +25,8 @@ public:
     bool savingWorks() const override { return savingWorks_; }
     // Lets a test play a store whose storage refuses to work.
     void setSavingWorks(bool works) { savingWorks_ = works; }
+    HistoryStore* history() override { return &history_; }
+    MemoryHistoryStore& memoryHistory() { return history_; }
 
     const std::map<std::string, Entry>& entries() const { return entries_; }
     void clear() { entries_.clear(); }
@@ -31,6 +34,7 @@ public:
 private:
     std::map<std::string, Entry> entries_;
     bool savingWorks_ = true;
+    MemoryHistoryStore history_;
 };
 
 }  // namespace zb

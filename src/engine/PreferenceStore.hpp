@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/HistoryStore.hpp"
+
 namespace zb {
 
 // Durable key-value store of everything the game remembers. A key holds one value of one
@@ -25,6 +27,8 @@ public:
     virtual void commitFrame() {}
     // False while changes cannot reach durable storage (they are kept and retried meanwhile).
     virtual bool savingWorks() const { return true; }
+    // The practice history kept with these preferences; null when the store keeps none.
+    virtual HistoryStore* history() { return nullptr; }
 };
 
 }  // namespace zb

@@ -121,6 +121,15 @@ public:
     void setScreenCapture(ScreenCapture capture) { capture_ = std::move(capture); }
     bool captureScreen(const std::string& path, int scale) const { return capture_ && capture_(path, scale); }
     void setDataFolder(std::string folder) { dataFolder_ = std::move(folder); }
+    // Hands a file to the user as a download where the platform has one (the browser); false
+    // when it has not or the download could not start.
+    void setDownloader(std::function<bool(const std::string&, const std::string&)> downloader) {
+        downloader_ = std::move(downloader);
+    }
+    bool canDownload() const { return static_cast<bool>(downloader_); }
+    bool download(const std::string& name, const std::string& bytes) const {
+        return downloader_ && downloader_(name, bytes);
+    }
     const std::string& dataFolder() const { return dataFolder_; }
 
     // A transition covers the whole screen (the closed clouds): what lies under it need not be
@@ -174,6 +183,7 @@ private:
     std::function<std::int64_t()> wallClock_;
     ScreenCapture capture_;
     std::string dataFolder_;
+    std::function<bool(const std::string&, const std::string&)> downloader_;
     std::function<bool(const std::string&)> urlOpener_;
     std::function<UrlOpening()> urlProgress_;
     bool urlStarted_ = false;

@@ -168,6 +168,8 @@ private:
     void NastaviIzPauze();
     void Oziveo();
     Sequence PodigniMatematiku(bool pogodio);
+
+    double pocetakOdgovora_ = 0;  // when the buttons of this equation came up (engine time)
     Sequence SpustiMatematiku();
     Sequence Pucanj();
     Sequence Pobeda();

@@ -11,6 +11,7 @@
 #include "engine/Random.hpp"
 #include "engine/World.hpp"
 #include "equations/GeneratorJednacine.hpp"
+#include "foundation/History.hpp"
 #include "foundation/Names.hpp"
 #include "foundation/PrefKeys.hpp"
 #include "foundation/PrefRanges.hpp"
@@ -74,6 +75,7 @@ void GeneratorJednacine::PrikaziRezultat(const std::string& tacan, const std::st
 Sequence GeneratorJednacine::PodigniMatematiku(bool pogodio) {
     co_await wait(pogodio ? 0.1 : 0.3);
     UkljuciDugmice(true);
+    pocetakOdgovora_ = time();
     if (!Presao && !Session::current().PrivremenoMrtav) PodesiGore(true);
 }
 
@@ -234,6 +236,9 @@ void GeneratorJednacine::Statistika(bool tacan) {
     if (n < 0) return;
     std::string key = tacan ? keys::Tacni(n) : keys::Netacni(n);
     prefs().setInt(key, prefs::plusOne(prefs::readInt(prefs(), key, log())));
+    // A child who walked away from a question has not been answering all that while.
+    constexpr double kNajduzeOdgovor = 120.0;
+    history::answer(world(), n, tacan, std::min(time() - pocetakOdgovora_, kNajduzeOdgovor));
 }
 
 void GeneratorJednacine::PokaziZvezdu(int k, bool pokazi) {

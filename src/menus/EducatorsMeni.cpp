@@ -70,6 +70,8 @@ void EducatorsMeni::frame() {
 void EducatorsMeni::buttonReleased(const std::string& name) {
     if (name == "BackDugme") {
         nazad();
+    } else if (name == "IzvestajDugme") {
+        menu::change(KontrolaMenija, MenuState::Report);
     } else if (name == "ResetDugme") {
         if (Dialog) Dialog->setActive(true);
     } else if (name == "YesResetDugme") {

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
+#include "foundation/History.hpp"
 #include "foundation/Names.hpp"
 #include "foundation/SceneChange.hpp"
 
@@ -13,6 +14,8 @@ void QuitEkranSkripta::frame() {
 
 void QuitEkranSkripta::buttonReleased(const std::string& name) {
     if (name == "YesQuitDugme") {
+        // Left unfinished; a second tap while the clouds close is not a second level.
+        if (!leavingThroughClouds(Oblaci)) history::level(world(), HistoryStore::LevelOutcome::Left);
         leaveThroughClouds(Oblaci, scenes::Menu);
     } else if (name == "NoQuitDugme") {
         if (GameObject* pauza = gameObject().parent()) pauza->send("UpaliMojDialog");

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/World.hpp"
+#include "foundation/History.hpp"
 #include "foundation/Names.hpp"
 #include "foundation/SceneChange.hpp"
 
@@ -13,6 +14,8 @@ void RestartEkranSkripta::frame() {
 
 void RestartEkranSkripta::buttonReleased(const std::string& name) {
     if (name == "YesRestartDugme") {
+        // Left unfinished; a second tap while the clouds close is not a second level.
+        if (!leavingThroughClouds(Oblaci)) history::level(world(), HistoryStore::LevelOutcome::Left);
         leaveThroughClouds(Oblaci, scenes::Battle);
     } else if (name == "NoRestartDugme") {
         if (GameObject* pauza = gameObject().parent()) pauza->send("UpaliMojDialog");

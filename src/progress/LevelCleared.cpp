@@ -3,6 +3,7 @@
 #include "engine/GameObject.hpp"
 #include "engine/PreferenceStore.hpp"
 #include "engine/World.hpp"
+#include "foundation/History.hpp"
 #include "foundation/Names.hpp"
 #include "foundation/PrefKeys.hpp"
 #include "foundation/PrefRanges.hpp"
@@ -23,6 +24,7 @@ void LevelCleared::start() {
     tezina = tier::read(prefs(), log());
     // Kept at once: a child who taps on before the last star has been shown keeps them all.
     ZapamtiNajbolje();
+    history::level(world(), HistoryStore::LevelOutcome::Won, Session::current().brojZvezdica);
     startSequence(Zvezdice());
 }
 

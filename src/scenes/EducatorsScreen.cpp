@@ -2,6 +2,7 @@
 #include "localization/EngleskiInterfejs.hpp"
 #include "localization/GreskeTekstovi.hpp"
 #include "menus/EducatorsMeni.hpp"
+#include "menus/IzvestajTekstovi.hpp"
 #include "scenes/Build.hpp"
 #include "scenes/Look.hpp"
 #include "scenes/MenuScreens.hpp"
@@ -363,6 +364,13 @@ GameObject& buildEducatorsScreen(World& world, const MenuParts& parts) {
                              .layer = L,
                              .layout = look::IconLayout::Left});
     practiceList(world, meni, screen);
+    look::iconButton(world, {.name = "IzvestajDugme",
+                             .parent = &screen,
+                             .position = {0, -3.55f, 0},
+                             .size = {5.2f, 1.2f},
+                             .text = en[izvestaj::Napredak],
+                             .face = ButtonFace::Green,
+                             .layer = L});
     meni.Dialog = &resetDialog(world, screen, en);
     screen.setActive(false);
     return screen;

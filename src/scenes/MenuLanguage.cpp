@@ -9,6 +9,7 @@
 #include "engine/Sprite.hpp"
 #include "engine/TouchTarget.hpp"
 #include "localization/XMLParser.hpp"
+#include "menus/IzvestajTekstovi.hpp"
 #include "menus/NapomenaCuvanje.hpp"
 #include "menus/SettingsMeni.hpp"
 #include "scenes/LanguageLabels.hpp"
@@ -76,6 +77,22 @@ const Extra kExtras[] = {
       {"RedGreske", "PrekidacGreske", "KlizacGreske", "StazaIskljuceno", "IskljucenoTekst"}},
      texts::Iskljuceno},
     {{"EducatorsEkran", {"GreskeDeo", "GreskeNaslov", "GreskeNaslovTekst"}}, texts::GreskeNaVezbi},
+    {{"EducatorsEkran", {"IzvestajDugme"}}, izvestaj::Napredak},
+    {{"IzvestajEkran", {"Polozeno", "Naslov"}}, izvestaj::Napredak},
+    {{"IzvestajEkran", {"Polozeno", "BackDugme", "Natpis"}}, izvestaj::Nazad},
+    {{"IzvestajEkran", {"Polozeno", "IzvozDugme", "Natpis"}}, izvestaj::Izvoz},
+    {{"IzvestajEkran", {"Polozeno", "ObrisiDugme", "Natpis"}}, izvestaj::Obrisi},
+    {{"IzvestajEkran", {"Polozeno", "Legenda", "TacnoTekst"}}, izvestaj::Tacno},
+    {{"IzvestajEkran", {"Polozeno", "Legenda", "NetacnoTekst"}}, izvestaj::Netacno},
+    {{"IzvestajEkran", {"Uspravno", "Naslov"}}, izvestaj::Napredak},
+    {{"IzvestajEkran", {"Uspravno", "BackDugme", "Natpis"}}, izvestaj::Nazad},
+    {{"IzvestajEkran", {"Uspravno", "IzvozDugme", "Natpis"}}, izvestaj::Izvoz},
+    {{"IzvestajEkran", {"Uspravno", "ObrisiDugme", "Natpis"}}, izvestaj::Obrisi},
+    {{"IzvestajEkran", {"Uspravno", "Legenda", "TacnoTekst"}}, izvestaj::Tacno},
+    {{"IzvestajEkran", {"Uspravno", "Legenda", "NetacnoTekst"}}, izvestaj::Netacno},
+    {{"IzvestajEkran", {"ObrisiDialog", "Naslov"}}, izvestaj::Obrisi},
+    {{"IzvestajEkran", {"ObrisiDialog", "DaObrisiDugme"}}, izvestaj::Da},
+    {{"IzvestajEkran", {"ObrisiDialog", "NeObrisiDugme"}}, izvestaj::Ne},
 };
 // Places that show a slot's text a second time; their English layers keep the scene's text.
 const Extra kCopies[] = {

@@ -141,6 +141,7 @@ constexpr MenuScreenRow kMenuScreens[] = {
     {MenuState::MathOptions, buildMathOptionsScreen},
     {MenuState::Map, buildMapScreen},
     {MenuState::Quit, buildQuitDialog},
+    {MenuState::Report, buildReportScreen},
 };
 
 // `Ekrani` is indexed by state: every state has its row, in order.

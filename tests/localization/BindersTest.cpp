@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "menus/IzvestajTekstovi.hpp"
 #include "engine/Label.hpp"
 #include "foundation/PrefKeys.hpp"
 #include "localization/ArabicShaping.hpp"
@@ -454,7 +455,7 @@ TEST(EngleskiInterfejs, IsTheEnglishFileAsBuilt) {
     EXPECT_EQ(engleskiInterfejs(), fileTexts("Engleski"));
     EXPECT_EQ(engleski(0), "Play");
     EXPECT_EQ(engleski(texts::PonoviGreske), "Ask my mistakes again");
-    EXPECT_EQ(engleski(texts::kGreskeKraj), "");
+    EXPECT_EQ(engleski(izvestaj::kReportTexts + izvestaj::kBroj), "");
     EXPECT_EQ(engleski(static_cast<int>(engleskiInterfejs().size())), "");  // past the last
     EXPECT_EQ(engleski(-1), "");
 }

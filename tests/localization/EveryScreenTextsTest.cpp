@@ -43,6 +43,24 @@ struct Allowed {
         };
         for (const auto& t : interfejs)
             add(vezivanje::zameni(t, interfejs.size() > 65 ? interfejs[65] : ""));
+        // The report's texts with "{1}" as an empty history fills them: an operation's word,
+        // the axis's 11 weeks or 29 days, the tiers with no level won.
+        auto fill = [](std::string t, const std::string& v) {
+            for (size_t at = t.find("{1}"); at != std::string::npos; at = t.find("{1}", at + v.size()))
+                t.replace(at, 3, v);
+            return t;
+        };
+        std::string tiers;
+        for (int p : {8, 9, 10})
+            if (p < static_cast<int>(interfejs.size()))
+                tiers += (p == 8 ? "" : "  \u00b7  ") + interfejs[static_cast<size_t>(p)] + " \u2013";
+        for (const auto& t : interfejs) {
+            if (t.find("{1}") == std::string::npos) continue;
+            for (int p : {14, 15, 16, 17, 72})
+                if (p < static_cast<int>(interfejs.size())) add(fill(t, interfejs[static_cast<size_t>(p)]));
+            for (const char* n : {"11", "29"}) add(fill(t, n));
+            add(fill(t, tiers));
+        }
         for (const auto& t : info) add(t);
         for (const Jezik& j : JezikTabela::kJezici) add(j.Ime);
         add("Zbirko");  // the game's name

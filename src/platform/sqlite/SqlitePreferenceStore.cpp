@@ -301,7 +301,10 @@ SqlitePreferenceStore::Outcome SqlitePreferenceStore::open(std::string& reason) 
             return Outcome::Damaged;
         }
     }
-    return loadAll(reason);
+    if (Outcome o = loadAll(reason); o != Outcome::Open) return o;
+    if (!history_.prepare(db_, reason)) return classify(sqlite3_errcode(db_), reason, "history");
+    history_.attach(db_);
+    return Outcome::Open;
 }
 
 SqlitePreferenceStore::Outcome SqlitePreferenceStore::checkSchema(std::string& reason,
@@ -402,6 +405,8 @@ void SqlitePreferenceStore::readWhatCanBeRead() {
                         nullptr) == SQLITE_OK) {
         std::string ignored;
         if (checkSchema(ignored, false) == Outcome::Open) loadAll(ignored);
+        HistoryStore::Rows rows;
+        if (SqliteHistory::readTables(db_, 0, 99999999, rows, ignored)) history_.keepRead(rows);
     }
     close();
 }
@@ -497,6 +502,7 @@ void SqlitePreferenceStore::checkJournal() {
 }
 
 void SqlitePreferenceStore::close() {
+    history_.attach(nullptr);
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
 }
@@ -565,17 +571,20 @@ bool SqlitePreferenceStore::commitNow(std::string& cause) {
         }
         ok = sqlite3_step(stmt) == SQLITE_DONE;
     }
+    // The history of this frame's answers goes in the same transaction as their counters.
+    if (ok && !history_.write(cause)) return false;
     if (!ok || !exec("COMMIT")) return failed();
     return true;
 }
 
 void SqlitePreferenceStore::commitFrame() {
-    if (dirty_.empty() || !db_) return;
+    if ((dirty_.empty() && !history_.pending()) || !db_) return;
     double now = clock_();
     if (failing_ && now < nextAttempt_) return;
     std::string cause;
     if (commitNow(cause)) {
         dirty_.clear();
+        history_.committed();
         if (failing_) log_.info("preference store: saving works again; every change is stored");
         failing_ = false;
         failCause_.clear();

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/MemoryPreferenceStore.hpp"
+#include "platform/sqlite/SqliteHistory.hpp"
 
 struct sqlite3;
 
@@ -47,6 +48,9 @@ public:
     // tells whether that layer keeps what is written.
     void setStorageCheck(std::function<bool()> works) { storageWorks_ = std::move(works); }
 
+    // Its rows are committed with the preferences of the same frame.
+    HistoryStore* history() override { return &history_; }
+
     bool durable() const { return db_ != nullptr; }
     size_t pendingChanges() const { return dirty_.size(); }
 
@@ -83,6 +87,7 @@ private:
     double nextAttempt_ = 0;
     std::string identity_;  // last text written to the side file
     std::function<bool()> storageWorks_;
+    SqliteHistory history_{log_};
 };
 
 }  // namespace zb

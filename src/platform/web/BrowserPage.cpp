@@ -53,6 +53,32 @@ std::vector<std::string> browserLanguages() {
     return out;
 }
 
+bool download(const std::string& name, const std::string& bytes) {
+    // The bytes are copied out of the heap before anything else runs; the name goes in as
+    // text, never as script.
+    int ok = EM_ASM_INT(
+        {
+            try {
+                var data = HEAPU8.slice($2, $2 + $3);
+                var blob = new Blob([data], {type : 'text/csv;charset=utf-8'});
+                var url = URL.createObjectURL(blob);
+                var a = document.createElement('a');
+                a.href = url;
+                a.download = UTF8ToString($0, $1);
+                a.style.display = 'none';
+                document.body.appendChild(a);
+                a.click();
+                document.body.removeChild(a);
+                setTimeout(function() { URL.revokeObjectURL(url); }, 10000);
+                return 1;
+            } catch (e) {
+                return 0;
+            }
+        },
+        name.data(), static_cast<int>(name.size()), bytes.data(), static_cast<int>(bytes.size()));
+    return ok == 1;
+}
+
 void runFrames(std::function<bool(double)> frame) {
     // Lives as long as the page does.
     auto* loop = new Loop{std::move(frame)};
