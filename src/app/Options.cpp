@@ -16,8 +16,10 @@ namespace zb {
 std::string Options::usage() {
     return "usage: zbirko [--headless] [--script FILE] [--seed N] [--data-dir DIR] [--size WxH] "
            "[--scene N] [--verbose] [--script-help] [--privacy-url URL] [--version] [--help]\n"
-           "              [--frame-log FILE] [--script FILE --real-time]\n"
-           "       zbirko equations [OPTIONS]\nscenes: " +
+           "              [--frame-log FILE] [--script FILE --real-time] [--child ID|NAME]\n"
+           "       zbirko equations [OPTIONS]\n"
+           "       zbirko children list|add NAME [--picture N]|rename ID NAME|remove ID|restore ID "
+           "[--data-dir DIR]\nscenes: " +
            scenes::sceneList();
 }
 
@@ -93,6 +95,14 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
                 return std::nullopt;
             }
             o.frameLog = *v;
+        } else if (a == "--child") {
+            auto* v = value("--child");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--child takes a child's id or name (see zbirko children list)";
+                return std::nullopt;
+            }
+            o.child = *v;
         } else if (a == "--real-time") {
             o.realTime = true;
         } else if (a == "--privacy-url") {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ChildrenCommand.hpp"
 #include "app/Driver.hpp"
 #include "app/EquationsCommand.hpp"
 #include "app/Game.hpp"
@@ -21,6 +22,7 @@
 #include "engine/PreferenceStore.hpp"
 #include "engine/World.hpp"
 #include "foundation/PrefKeys.hpp"
+#include "foundation/RoutingPreferenceStore.hpp"
 #include "localization/EngleskiInterfejs.hpp"
 #include "localization/Vezivanje.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
@@ -75,8 +77,10 @@ void startInBrowser(zb::Options options, std::string argv0) {
         }
         browserGame = game;
         // The menu says so while progress cannot last beyond this visit.
-        if (auto* store = dynamic_cast<zb::SqlitePreferenceStore*>(&game->world().prefs()))
-            store->setStorageCheck(zb::web::storeKeepsProgress);
+        // The device's store answers for every child's: they live in the same folder.
+        if (auto* routing = dynamic_cast<zb::RoutingPreferenceStore*>(&game->world().prefs()))
+            if (auto* store = dynamic_cast<zb::SqlitePreferenceStore*>(&routing->deviceStore()))
+                store->setStorageCheck(zb::web::storeKeepsProgress);
         zb::web::exposeProbe(game->world());
         zb::web::runFrames([game, shown = false, persistAsked = false, pacer = zb::FramePacer(),
                             last = 0.0, due = 0.0](double now) mutable {
@@ -189,6 +193,8 @@ int main(int argc, char** argv) {
     if (!options->rest.empty()) {
         if (options->rest[0] == "equations")
             return zb::runEquationsCommand({options->rest.begin() + 1, options->rest.end()});
+        if (options->rest[0] == "children")
+            return zb::runChildrenCommand({options->rest.begin() + 1, options->rest.end()});
         std::fprintf(stderr, "zbirko: unknown command '%s'\n%s\n",
                      zb::Log::clip(options->rest[0]).c_str(), zb::Options::usage().c_str());
         return 2;

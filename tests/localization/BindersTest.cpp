@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ChildTexts.hpp"
 #include "engine/Label.hpp"
 #include "foundation/PrefKeys.hpp"
 #include "localization/ArabicShaping.hpp"
@@ -450,7 +451,7 @@ TEST(XMLContinue, BindsPosition28WhenFirstShownAndLogsIt) {
 TEST(EngleskiInterfejs, IsTheEnglishFileAsBuilt) {
     EXPECT_EQ(engleskiInterfejs(), fileTexts("Engleski"));
     EXPECT_EQ(engleski(0), "Play");
-    EXPECT_EQ(engleski(99), "");
+    EXPECT_EQ(engleski(childtexts::kProfileTexts + childtexts::kCount), "");
     EXPECT_EQ(engleski(static_cast<int>(engleskiInterfejs().size())), "");  // past the last
     EXPECT_EQ(engleski(-1), "");
 }

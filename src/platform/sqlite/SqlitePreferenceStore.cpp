@@ -511,6 +511,7 @@ void SqlitePreferenceStore::moveAside(const std::string& reason) {
                    "); cannot move it aside: " + ec.message());
         return;
     }
+    movedAside_ = true;
     for (const char* suffix : {"-wal", "-shm"}) {
         std::error_code ignored;
         std::string moved;

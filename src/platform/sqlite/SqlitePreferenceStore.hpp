@@ -38,6 +38,7 @@ public:
     void setInt(const std::string& key, int value) override;
     void setString(const std::string& key, const std::string& value) override;
     void deleteKey(const std::string& key) override;
+    std::vector<std::string> keys() const override { return cache_.keys(); }
     void save() override;
     void commitFrame() override;
     bool savingWorks() const override {
@@ -48,6 +49,8 @@ public:
     void setStorageCheck(std::function<bool()> works) { storageWorks_ = std::move(works); }
 
     bool durable() const { return db_ != nullptr; }
+    // Whether this launch found the file damaged and moved it aside (so it starts fresh).
+    bool movedAside() const { return movedAside_; }
     size_t pendingChanges() const { return dirty_.size(); }
 
     // After a failed commit the next attempt waits this long.
@@ -79,6 +82,7 @@ private:
     // Key -> new value, or nullopt for a deletion.
     std::map<std::string, std::optional<MemoryPreferenceStore::Entry>> dirty_;
     bool failing_ = false;
+    bool movedAside_ = false;
     std::string failCause_;
     double nextAttempt_ = 0;
     std::string identity_;  // last text written to the side file
