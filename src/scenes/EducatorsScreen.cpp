@@ -1,5 +1,9 @@
 #include "engine/Label.hpp"
+#include "foundation/ChildPictures.hpp"
+#include "foundation/ChildTexts.hpp"
+#include "localization/EngleskiInterfejs.hpp"
 #include "menus/EducatorsMeni.hpp"
+#include "menus/SlikaDeteta.hpp"
 #include "scenes/Build.hpp"
 #include "scenes/Look.hpp"
 #include "scenes/MenuScreens.hpp"
@@ -304,6 +308,33 @@ GameObject& buildEducatorsScreen(World& world, const MenuParts& parts) {
                              .icon = "art/ui/restart",
                              .layer = L,
                              .layout = look::IconLayout::Left});
+    // Whose counts these are: the child playing now, and a note when its store started afresh.
+    GameObject& dete = world.create("DeteZaglavlje", &screen);
+    GameObject& slika = build::picture(world, {.name = "Slika",
+                                               .parent = &dete,
+                                               .position = {-7.45f, 3.9f, 0},
+                                               .path = childpictures::path(1),
+                                               .layer = L,
+                                               .order = 3});
+    slika.sprite()->size = {1.05f, 1.05f};
+    GameObject& ime = build::label(world, {.name = "Ime",
+                                           .parent = &dete,
+                                           .position = {-5.95f, 3.9f, 0},
+                                           .size = 0.42f,
+                                           .layer = L,
+                                           .order = 3,
+                                           .font = fonts::Bold});
+    ime.label()->fit = {1.95f, 0.55f};
+    GameObject& napomena = build::label(world, {.name = "Napomena",
+                                                .parent = &dete,
+                                                .position = {0, -3.55f, 0},
+                                                .size = 0.36f,
+                                                .color = {184, 50, 63, 255},
+                                                .layer = L,
+                                                .order = 3,
+                                                .maxWidth = 6.6f});
+    napomena.label()->fit = {7.0f, 1.1f};
+    dete.add<SlikaDeteta>();
     meni.Dialog = &resetDialog(world, screen, en);
     screen.setActive(false);
     return screen;

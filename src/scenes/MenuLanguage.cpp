@@ -13,6 +13,7 @@
 #include "menus/SettingsMeni.hpp"
 #include "scenes/LanguageLabels.hpp"
 #include "scenes/MenuTexts.hpp"
+#include "foundation/ChildTexts.hpp"
 
 namespace zb::scenes {
 
@@ -67,6 +68,7 @@ const Extra kExtras[] = {
     {{"MapaEkran", {"TezinaMapa", "TezinaMapa3", "TezinaMapaTekst"}}, texts::TezinaTesko},
     {{"SettingsEkran", {"NapomenaOtvorena", "NapomenaTekst"}}, SettingsMeni::kOtvorenaPozicija},
     {{"SettingsEkran", {"NapomenaNeotvorena", "NapomenaTekst"}}, SettingsMeni::kNeotvorenaPozicija},
+    {{"KoIgraEkran", {"NaslovTekst"}}, childtexts::kKoIgra},
 };
 // Places that show a slot's text a second time; their English layers keep the scene's text.
 const Extra kCopies[] = {

@@ -23,5 +23,6 @@ GameObject& buildEducatorsScreen(World& world, const MenuParts& parts);
 GameObject& buildHeroesScreen(World& world, const MenuParts& parts);
 GameObject& buildMathOptionsScreen(World& world, const MenuParts& parts);
 GameObject& buildMapScreen(World& world, const MenuParts& parts);
+GameObject& buildPickerScreen(World& world, const MenuParts& parts);
 
 }  // namespace zb::scenes

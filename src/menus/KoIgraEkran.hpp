@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "foundation/TouchScreen.hpp"
+
+namespace zb {
+
+// "Who is playing?": a big picture button per child, the child who played last first and
+// marked, kMesta to a page. A tap makes that child the one playing and opens the main menu.
+class KoIgraEkran : public TouchScreen {
+public:
+    static constexpr int kMesta = 10;  // buttons on one page: two rows of five
+
+    GameObject* KontrolaMenija = nullptr;
+    std::vector<GameObject*> Mesta;  // "DeteDugme0".. each with a picture "Slika" and a name "Ime"
+    GameObject* Oznaka = nullptr;    // the mark on the child who played last
+    GameObject* PrethodnaDugme = nullptr;
+    GameObject* SledecaDugme = nullptr;
+    GameObject* Strana = nullptr;    // "2 / 4" while there is more than one page
+
+    void enabled() override;
+    void frame() override;
+
+    int strana() const { return strana_; }
+
+protected:
+    void buttonReleased(const std::string& name) override;
+
+private:
+    void prikazi();
+    int strane() const;
+
+    std::vector<int> deca_;  // the ids in the order shown
+    int strana_ = 0;
+};
+
+}  // namespace zb
