@@ -43,7 +43,11 @@ std::string ImeDeteta::tekst(const Profiles::Child& child, const std::vector<std
 }
 
 void ImeDeteta::pokazi(Label& label, const std::string& name) {
-    label.font = holds(name, 0x0E00, 0x0E7F) ? fonts::Thai : fonts::Regular;
+    // Thai letters need the Thai font; anything else the ordinary one, bold where it was.
+    if (holds(name, 0x0E00, 0x0E7F))
+        label.font = fonts::Thai;
+    else if (label.font == fonts::Thai || label.font.empty())
+        label.font = fonts::Regular;
     label.text = holds(name, 0x0600, 0x06FF) ? shapeArabic(name) : name;
 }
 

@@ -1,5 +1,6 @@
 #include "menus/KoIgraEkran.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/GameObject.hpp"
@@ -30,6 +31,7 @@ int KoIgraEkran::strane() const {
 void KoIgraEkran::prikazi() {
     Profiles* profiles = RoutingPreferenceStore::of(prefs());
     std::vector<std::string> texts = ImeDeteta::tekstovi(world());
+    int onPage = std::min(kMesta, static_cast<int>(deca_.size()) - strana_ * kMesta);
     for (int k = 0; k < static_cast<int>(Mesta.size()); ++k) {
         GameObject* mesto = Mesta[static_cast<size_t>(k)];
         if (!mesto) continue;
@@ -37,6 +39,12 @@ void KoIgraEkran::prikazi() {
         const Profiles::Child* child = profiles && at < deca_.size() ? profiles->find(deca_[at]) : nullptr;
         mesto->setActive(child != nullptr);
         if (!child) continue;
+        // A short page stands in the middle: one row alone, the second row's cards centred.
+        int perRow = kMesta / 2, top = onPage <= perRow ? onPage : (onPage + 1) / 2;
+        int row = k < top ? 0 : 1, inRow = row == 0 ? top : onPage - top;
+        float x = (static_cast<float>(row == 0 ? k : k - top) - static_cast<float>(inRow - 1) / 2) * kRazmak.x;
+        float y = onPage <= perRow ? kSredina : kRedovi[row];
+        mesto->localPosition = {x, y, mesto->localPosition.z};
         if (GameObject* slika = mesto->child("Slika"); slika && slika->sprite())
             ImeDeteta::postaviSliku(world(), *slika->sprite(), child->picture);
         if (GameObject* ime = mesto->child("Ime"); ime && ime->label())

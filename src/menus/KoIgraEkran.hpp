@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Math.hpp"
 #include "foundation/TouchScreen.hpp"
 
 namespace zb {
@@ -11,6 +12,10 @@ namespace zb {
 class KoIgraEkran : public TouchScreen {
 public:
     static constexpr int kMesta = 10;  // buttons on one page: two rows of five
+    // Where the cards stand: the step between two, the two rows, a page of one row.
+    static constexpr Vec2 kRazmak{3.25f, 3.45f};
+    static constexpr float kRedovi[2] = {1.75f, -1.7f};
+    static constexpr float kSredina = 0.2f;
 
     GameObject* KontrolaMenija = nullptr;
     std::vector<GameObject*> Mesta;  // "DeteDugme0".. each with a picture "Slika" and a name "Ime"

@@ -312,28 +312,29 @@ GameObject& buildEducatorsScreen(World& world, const MenuParts& parts) {
     GameObject& dete = world.create("DeteZaglavlje", &screen);
     GameObject& slika = build::picture(world, {.name = "Slika",
                                                .parent = &dete,
-                                               .position = {-7.45f, 3.9f, 0},
+                                               .position = {-7.3f, 3.78f, 0},
                                                .path = childpictures::path(1),
                                                .layer = L,
                                                .order = 3});
     slika.sprite()->size = {1.05f, 1.05f};
     GameObject& ime = build::label(world, {.name = "Ime",
                                            .parent = &dete,
-                                           .position = {-5.95f, 3.9f, 0},
-                                           .size = 0.42f,
+                                           .position = {-6.6f, 3.78f, 0},
+                                           .size = 0.5f,
                                            .layer = L,
                                            .order = 3,
                                            .font = fonts::Bold});
-    ime.label()->fit = {1.95f, 0.55f};
+    ime.label()->align = Label::Align::Left;
+    ime.label()->fit = {2.1f, 0.6f};
     GameObject& napomena = build::label(world, {.name = "Napomena",
                                                 .parent = &dete,
-                                                .position = {0, -3.55f, 0},
-                                                .size = 0.36f,
+                                                .position = {6.5f, 3.85f, 0},
+                                                .size = 0.3f,
                                                 .color = {184, 50, 63, 255},
                                                 .layer = L,
                                                 .order = 3,
-                                                .maxWidth = 6.6f});
-    napomena.label()->fit = {7.0f, 1.1f};
+                                                .maxWidth = 3.2f});
+    napomena.label()->fit = {3.3f, 0.95f};
     dete.add<SlikaDeteta>();
     meni.Dialog = &resetDialog(world, screen, en);
     screen.setActive(false);

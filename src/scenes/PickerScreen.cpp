@@ -16,13 +16,11 @@ namespace {
 
 constexpr int L = style::layer::Screen;
 // Two rows of five big picture buttons inside the 16:9 strip every screen shape shows.
-constexpr float kColumns[] = {-6.5f, -3.25f, 0.0f, 3.25f, 6.5f};
-constexpr float kRows[] = {1.75f, -1.7f};
 constexpr Vec2 kSlot{3.0f, 3.25f};
 constexpr float kPicture = 2.2f;
 
 GameObject& slot(World& world, GameObject& screen, int k) {
-    Vec3 at{kColumns[k % 5], kRows[k / 5], 0};
+    Vec3 at{(static_cast<float>(k % 5) - 2) * KoIgraEkran::kRazmak.x, KoIgraEkran::kRedovi[k / 5], 0};
     // The whole card is the button: a child taps its picture or its name alike.
     GameObject& b = build::shape(world, {.name = "DeteDugme" + std::to_string(k),
                                          .parent = &screen,
