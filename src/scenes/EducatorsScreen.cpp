@@ -308,6 +308,15 @@ GameObject& buildEducatorsScreen(World& world, const MenuParts& parts) {
                              .icon = "art/ui/restart",
                              .layer = L,
                              .layout = look::IconLayout::Left});
+    look::iconButton(world, {.name = "DecaDugme",
+                             .parent = &screen,
+                             .position = {0, -3.55f, 0},
+                             .size = {4.4f, 1.2f},
+                             .text = engleski(childtexts::kDeca),
+                             .face = ButtonFace::Green,
+                             .icon = "art/ui/progress-marker-girl",
+                             .layer = L,
+                             .layout = look::IconLayout::Left});
     // Whose counts these are: the child playing now, and a note when its store started afresh.
     GameObject& dete = world.create("DeteZaglavlje", &screen);
     GameObject& slika = build::picture(world, {.name = "Slika",

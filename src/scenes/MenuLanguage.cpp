@@ -69,6 +69,7 @@ const Extra kExtras[] = {
     {{"SettingsEkran", {"NapomenaOtvorena", "NapomenaTekst"}}, SettingsMeni::kOtvorenaPozicija},
     {{"SettingsEkran", {"NapomenaNeotvorena", "NapomenaTekst"}}, SettingsMeni::kNeotvorenaPozicija},
     {{"KoIgraEkran", {"NaslovTekst"}}, childtexts::kKoIgra},
+    {{"EducatorsEkran", {"DecaDugme", "Natpis"}}, childtexts::kDeca},
 };
 // Places that show a slot's text a second time; their English layers keep the scene's text.
 const Extra kCopies[] = {

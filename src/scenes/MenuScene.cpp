@@ -168,6 +168,7 @@ constexpr MenuScreenRow kMenuScreens[] = {
     {MenuState::Map, buildMapScreen},
     {MenuState::Quit, buildQuitDialog},
     {MenuState::Picker, buildPickerScreen},
+    {MenuState::Children, buildChildrenScreen},
 };
 
 // `Ekrani` is indexed by state: every state has its row, in order.
