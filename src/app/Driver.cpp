@@ -13,8 +13,10 @@
 
 #include <SDL_keyboard.h>
 
+#include "engine/TextField.hpp"
 #include "foundation/ChildName.hpp"
 #include "foundation/Profiles.hpp"
+#include "menus/DecaEkran.hpp"
 #include "app/Game.hpp"
 #include "app/Numbers.hpp"
 #include "engine/JsonText.hpp"
@@ -362,6 +364,8 @@ std::span<const Driver::Verb> Driver::childVerbs() {
          "puts a child on the device's list, as a grown-up does"},
         {"child pick", "NAME", 1, 1, [](Driver& d, C c) { return d.childPick(c); },
          "taps that child's picture on the \"Who is playing?\" screen"},
+        {"child pass-check", "", 0, 0, [](Driver& d, C c) { return d.childPassCheck(c); },
+         "types the number the grown-up check shows and holds its button for 3 s, as a grown-up does"},
         {"child remove", "NAME", 1, 1, [](Driver& d, C c) { return d.childRemove(c); },
          "takes a child off the list, as a grown-up does (refused for the child playing)"},
     };
@@ -604,6 +608,28 @@ int Driver::childPick(const Script::Command& c) {
         return touch(tap, true, true);
     }
     return fail(c, "a picture of " + c.args[0] + " on the \"Who is playing?\" screen", "none");
+}
+
+int Driver::childPassCheck(const Script::Command& c) {
+    GameObject* screen = game_.world().find("DecaEkran");
+    DecaEkran* deca = screen ? screen->get<DecaEkran>() : nullptr;
+    GameObject* field = game_.world().find("BrojField");
+    GameObject* button = touchable("DrziDugme");
+    if (!deca || !field || !field->textField() || !button)
+        return fail(c, "the grown-up check on show", "none");
+    field->textField()->setText(std::to_string(deca->provera().broj()));
+    Vec2 at = screenPointOf(*button);
+    Input& input = game_.world().input();
+    input.touchBegan = input.touchHeld = true;
+    input.touchPoint = at;
+    frames(game_);
+    frames(game_, framesIn(ProveraOdraslih::kDrzanje + 0.2));
+    input.touchEnded = true;
+    input.touchHeld = false;
+    frames(game_);
+    if (GameObject* list = game_.world().find("SpisakPanel"); !list)
+        return fail(c, "the list of children after the check", "the check still on show");
+    return kPassed;
 }
 
 int Driver::childRemove(const Script::Command& c) {

@@ -82,6 +82,7 @@ private:
     int childAdd(const Script::Command& c);
     int childPick(const Script::Command& c);
     int childRemove(const Script::Command& c);
+    int childPassCheck(const Script::Command& c);
     int expectChild(const Script::Command& c);
     int fail(const Script::Command& c, const std::string& expected, const std::string& got);
     int bad(const Script::Command& c, const std::string& message);

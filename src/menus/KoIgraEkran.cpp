@@ -11,6 +11,7 @@
 #include "foundation/MenuState.hpp"
 #include "foundation/Profiles.hpp"
 #include "foundation/RoutingPreferenceStore.hpp"
+#include "foundation/Session.hpp"
 #include "menus/ImeDeteta.hpp"
 #include "menus/KontrolaSve.hpp"
 
@@ -30,6 +31,7 @@ int KoIgraEkran::strane() const {
 
 void KoIgraEkran::prikazi() {
     Profiles* profiles = RoutingPreferenceStore::of(prefs());
+    jezik_ = Session::current().jezik;
     std::vector<std::string> texts = ImeDeteta::tekstovi(world());
     int onPage = std::min(kMesta, static_cast<int>(deca_.size()) - strana_ * kMesta);
     for (int k = 0; k < static_cast<int>(Mesta.size()); ++k) {
@@ -61,6 +63,8 @@ void KoIgraEkran::prikazi() {
 }
 
 void KoIgraEkran::frame() {
+    // The first screen of a launch is shown before the language binder has chosen the language.
+    if (jezik_ != Session::current().jezik) prikazi();
     runTouchLoopOrBack([this] { menu::change(KontrolaMenija, MenuState::Main); });
 }
 

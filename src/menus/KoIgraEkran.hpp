@@ -38,6 +38,7 @@ private:
 
     std::vector<int> deca_;  // the ids in the order shown
     int strana_ = 0;
+    std::string jezik_;  // the language the names were last shown in
 };
 
 }  // namespace zb

@@ -67,3 +67,10 @@ expect inactive PrethodnaDugme
 back
 expect active GlavniMeni
 expect child Child40
+# Keys reach the pictures as they reach every screen's buttons.
+tap KoIgraDugme
+expect active KoIgraEkran
+key Tab
+key Return
+frames 3
+expect active GlavniMeni
