@@ -79,6 +79,18 @@ TEST(ChildrenCommand, AddsRenamesRemovesAndRefusesBadNamesWithTheirExitCodes) {
     EXPECT_NE(list.out.find("2\t2\tAna Marija\n"), std::string::npos) << list.out;
     EXPECT_NE(list.out.find("(removed "), std::string::npos) << list.out;
     EXPECT_EQ(children(dir, {"restore", "3"}).code, 0);
+    // --child starts as a child of the list, by id or name; another is refused before a window.
+    auto play = [&](const std::string& child) {
+        std::string cmd = std::string("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '") + ZBIRKO_BINARY +
+                          "' --headless --data-dir '" + dir.string() + "' --child '" + child + "' 2>/dev/null";
+        int status = std::system(cmd.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(play("ana marija"), 0);
+    EXPECT_EQ(children(dir, {"list"}).out.find("2\t2\tAna Marija\t(played last)"), 0u);
+    EXPECT_EQ(play("3"), 0);
+    EXPECT_EQ(play("9"), 1);
+    EXPECT_EQ(play("Nobody"), 1);
     // Names never reach the log.
     std::ifstream log(dir / "zbirko.log");
     std::string text(std::istreambuf_iterator<char>(log), {});
