@@ -147,8 +147,24 @@ void Profiles::readList() {
         c.name = parts[5];
         children_.push_back(c);
     }
-    if (skipped > 0)
-        log_.error("children: " + std::to_string(skipped) + " lines of the list cannot be read and are left out");
+    if (skipped == 0 && !children_.empty()) return;
+    // A list damaged by hand or by the disk: every child folder it no longer names comes back,
+    // unnamed, so no child's progress is left behind.
+    log_.error("children: " + std::to_string(skipped) +
+               " lines of the list cannot be read; the children's folders are taken back onto it");
+    std::error_code ec;
+    for (fs::directory_iterator it(fs::path(dataDir_) / kFolder, ec), end; !ec && it != end; it.increment(ec)) {
+        long long id = 0;
+        if (!parseNumber(it->path().filename().string(), id) || id < 1 || id > 999999 ||
+            find(static_cast<int>(id)) || !fs::exists(it->path() / "prefs.db"))
+            continue;
+        Child c;
+        c.id = static_cast<int>(id);
+        children_.push_back(c);
+        log_.info("children: child " + std::to_string(c.id) + " taken back from its folder");
+    }
+    std::sort(children_.begin(), children_.end(), [](const Child& a, const Child& b) { return a.id < b.id; });
+    if (!children_.empty()) writeList(children_);
 }
 
 bool Profiles::writeList(const std::vector<Child>& list) {

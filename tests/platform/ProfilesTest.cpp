@@ -252,6 +252,24 @@ TEST(Profiles, ADamagedOrMissingChildStoreStartsFreshAndTheOthersAreUntouched) {
         EXPECT_EQ(line.text.find("Ana"), std::string::npos) << line.text;
 }
 
+TEST(Profiles, AnUnreadableListTakesTheChildrensFoldersBack) {
+    TempDir dir;
+    int ana = 0;
+    {
+        Launch game(dir.path);
+        ana = game.add("Ana");
+        ASSERT_TRUE(game.profiles->pick(ana));
+        game.store->setInt("Tacni0", 8);
+        game.store->deviceStore().setString(keys::Deca, "zbirko-children 1\nthis is not a child\n");
+    }
+    Launch game(dir.path);
+    EXPECT_TRUE(game.log.contains("cannot be read"));
+    ASSERT_EQ(game.profiles->count(), 2u);
+    ASSERT_TRUE(game.profiles->pick(ana));
+    EXPECT_EQ(game.store->getInt("Tacni0"), 8);
+    EXPECT_EQ(game.profiles->find(ana)->name, "");  // the name went with the list
+}
+
 TEST(Profiles, ASecondCopyOfTheGameChangesNoList) {
     TempDir dir;
     Launch first(dir.path);
