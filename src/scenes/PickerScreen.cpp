@@ -20,7 +20,7 @@ constexpr Vec2 kSlot{3.0f, 3.25f};
 constexpr float kPicture = 2.2f;
 
 GameObject& slot(World& world, GameObject& screen, int k) {
-    Vec3 at{(static_cast<float>(k % 5) - 2) * KoIgraEkran::kRazmak.x, KoIgraEkran::kRedovi[k / 5], 0};
+    Vec3 at{(static_cast<float>(k % 5) - 2) * KoIgraEkran::kRazmak.x, k < 5 ? 1.6f : -1.85f, 0};
     // The whole card is the button: a child taps its picture or its name alike.
     GameObject& b = build::shape(world, {.name = "DeteDugme" + std::to_string(k),
                                          .parent = &screen,
@@ -78,7 +78,7 @@ GameObject& buildPickerScreen(World& world, const MenuParts& parts) {
     const Vec2 arrow{2.2f, 1.05f};
     skripta.PrethodnaDugme = &look::iconButton(world, {.name = "PrethodnaDugme",
                                                        .parent = &screen,
-                                                       .position = {-3.2f, -4.25f, 0},
+                                                       .position = {-KoIgraEkran::kStrelicaX, -4.25f, 0},
                                                        .size = arrow,
                                                        .face = style::ButtonFace::Blue,
                                                        .icon = "art/ui/next"});
@@ -86,7 +86,7 @@ GameObject& buildPickerScreen(World& world, const MenuParts& parts) {
     if (GameObject* icon = skripta.PrethodnaDugme->child("Ikona")) icon->localScale.x = -icon->localScale.x;
     skripta.SledecaDugme = &look::iconButton(world, {.name = "SledecaDugme",
                                                      .parent = &screen,
-                                                     .position = {3.2f, -4.25f, 0},
+                                                     .position = {KoIgraEkran::kStrelicaX, -4.25f, 0},
                                                      .size = arrow,
                                                      .face = style::ButtonFace::Blue,
                                                      .icon = "art/ui/next"});
