@@ -152,6 +152,11 @@ void Profiles::readList() {
     // unnamed, so no child's progress is left behind.
     log_.error("children: " + std::to_string(skipped) +
                " lines of the list cannot be read; the children's folders are taken back onto it");
+    takeBackFolders();
+    if (!children_.empty()) writeList(children_);
+}
+
+void Profiles::takeBackFolders() {
     std::error_code ec;
     for (fs::directory_iterator it(fs::path(dataDir_) / kFolder, ec), end; !ec && it != end; it.increment(ec)) {
         long long id = 0;
@@ -164,7 +169,6 @@ void Profiles::readList() {
         log_.info("children: child " + std::to_string(c.id) + " taken back from its folder");
     }
     std::sort(children_.begin(), children_.end(), [](const Child& a, const Child& b) { return a.id < b.id; });
-    if (!children_.empty()) writeList(children_);
 }
 
 bool Profiles::writeList(const std::vector<Child>& list) {
@@ -210,6 +214,9 @@ void Profiles::migrate() {
     bool kept = child.savingWorks();
     store_.useChild(1, std::move(opened.store));
     children_ = {first};
+    // Without a list (a device store found damaged and started afresh) the other children's
+    // folders come back too.
+    takeBackFolders();
     if (!kept) {
         // The device's store keeps the values; the next launch tries again.
         log_.error("children: child 1's store cannot be written; this launch plays with its values in memory");
@@ -217,7 +224,7 @@ void Profiles::migrate() {
     }
     for (const std::string& key : moved) device.deleteKey(key);
     device.setInt(keys::TrenutnoDete, 1);
-    if (writeList({first}))
+    if (writeList(children_))
         log_.info("children: the store's progress is now child 1's (" + std::to_string(moved.size()) + " values)");
 }
 

@@ -101,6 +101,7 @@ private:
     bool writeList(const std::vector<Child>& list);
     void migrate();
     void finishRemovals();
+    void takeBackFolders();  // child folders the list does not name join it, unnamed
     int nextId() const;
     Opened openStore(int id);
     Child* findMutable(int id);

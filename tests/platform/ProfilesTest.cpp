@@ -270,6 +270,29 @@ TEST(Profiles, AnUnreadableListTakesTheChildrensFoldersBack) {
     EXPECT_EQ(game.profiles->find(ana)->name, "");  // the name went with the list
 }
 
+TEST(Profiles, ADamagedDeviceStoreStartsAfreshAndKeepsEveryChild) {
+    TempDir dir;
+    int ana = 0;
+    {
+        Launch game(dir.path);
+        game.store->setInt("Tacni0", 3);
+        game.store->setString("ChildBool", "nije");
+        ana = game.add("Ana");
+        ASSERT_TRUE(game.profiles->pick(ana));
+        game.store->setInt("Tacni0", 8);
+    }
+    for (const auto& e : fs::directory_iterator(dir.path))
+        if (e.path().filename().string().rfind("prefs.db", 0) == 0) fs::remove(e.path());
+    writeAll(dir.file("prefs.db"), randomBytes(4096, 3));
+    Launch game(dir.path);
+    EXPECT_EQ(countStarting(dir.path, "prefs.db.damaged-"), 1);
+    EXPECT_FALSE(game.store->has("ChildBool"));  // the device's answers are asked again
+    ASSERT_EQ(game.profiles->count(), 2u);
+    EXPECT_EQ(game.store->getInt("Tacni0"), 3);
+    ASSERT_TRUE(game.profiles->pick(ana));
+    EXPECT_EQ(game.store->getInt("Tacni0"), 8);
+}
+
 TEST(Profiles, ASecondCopyOfTheGameChangesNoList) {
     TempDir dir;
     Launch first(dir.path);
