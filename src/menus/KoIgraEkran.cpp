@@ -12,6 +12,7 @@
 #include "foundation/Profiles.hpp"
 #include "foundation/RoutingPreferenceStore.hpp"
 #include "foundation/Session.hpp"
+#include "localization/JezikTabela.hpp"
 #include "menus/ImeDeteta.hpp"
 #include "menus/KontrolaSve.hpp"
 
@@ -64,6 +65,7 @@ int KoIgraEkran::strane() const {
 void KoIgraEkran::prikazi() {
     Profiles* profiles = RoutingPreferenceStore::of(prefs());
     jezik_ = Session::current().jezik;
+    bool zdesna = JezikTabela::red(jezik_).zdesna;
     std::vector<std::string> texts = ImeDeteta::tekstovi(world());
     int onPage = std::min(kMesta, static_cast<int>(deca_.size()) - strana_ * kMesta);
     Raspored raspored = rasporedi(world().camera().viewHalfHeight(), world().camera().halfWidth());
@@ -76,6 +78,7 @@ void KoIgraEkran::prikazi() {
         mesto->setActive(child != nullptr);
         if (!child) continue;
         Vec2 where = mesto_(k, onPage, raspored);
+        if (zdesna) where.x = -where.x;  // read from the right, the first card is on the right
         mesto->localPosition = {where.x, where.y, mesto->localPosition.z};
         mesto->localScale = {raspored.skala, raspored.skala, 1};
         if (GameObject* slika = mesto->child("Slika"); slika && slika->sprite())
