@@ -13,6 +13,10 @@
 
 #include <SDL_keyboard.h>
 
+#include "engine/TextField.hpp"
+#include "foundation/ChildName.hpp"
+#include "foundation/Profiles.hpp"
+#include "menus/DecaEkran.hpp"
 #include "app/Game.hpp"
 #include "app/Numbers.hpp"
 #include "engine/JsonText.hpp"
@@ -315,6 +319,8 @@ std::span<const Driver::Verb> Driver::expectVerbs() {
          "a log line so far contains TEXT"},
         {"expect sound", "N|none", 1, 1, [](Driver& d, C c) { return d.expectSound(c); },
          "the command before (expectations aside) played sound effect N, or none"},
+        {"expect child", "NAME|ID", 1, 1, [](Driver& d, C c) { return d.expectChild(c); },
+         "the child playing now has that name (or id)"},
         {"expect data-png", "WxH", 1, 1, [](Driver& d, C c) { return d.expectDataPng(c); },
          "a PNG file in the data folder measures W by H pixels"},
     };
@@ -361,11 +367,25 @@ std::span<const Driver::Verb> Driver::stateVerbs() {
     return table;
 }
 
+std::span<const Driver::Verb> Driver::childVerbs() {
+    static const Verb table[] = {
+        {"child add", "NAME [PICTURE]", 1, 2, [](Driver& d, C c) { return d.childAdd(c); },
+         "puts a child on the device's list, as a grown-up does"},
+        {"child pick", "NAME", 1, 1, [](Driver& d, C c) { return d.childPick(c); },
+         "taps that child's picture on the \"Who is playing?\" screen"},
+        {"child pass-check", "", 0, 0, [](Driver& d, C c) { return d.childPassCheck(c); },
+         "types the number the grown-up check shows and holds its button for 3 s, as a grown-up does"},
+        {"child remove", "NAME", 1, 1, [](Driver& d, C c) { return d.childRemove(c); },
+         "takes a child off the list, as a grown-up does (refused for the child playing)"},
+    };
+    return table;
+}
+
 std::span<const Driver::Verb> Driver::verbs() {
     static const std::vector<Verb> all = [] {
         std::vector<Verb> out;
         for (std::span<const Verb> group : {timeVerbs(), inputVerbs(), answerVerbs(), appVerbs(),
-                                            expectVerbs(), fileVerbs(), stateVerbs()})
+                                            expectVerbs(), fileVerbs(), stateVerbs(), childVerbs()})
             out.insert(out.end(), group.begin(), group.end());
         return out;
     }();
@@ -617,6 +637,68 @@ int Driver::loadScene(const Script::Command& c) {
         return bad(c, "load-scene takes a scene number: " + scenes::sceneList());
     game_.world().loadScene(n);
     return kPassed;
+}
+
+int Driver::childAdd(const Script::Command& c) {
+    int picture = 1;
+    if (c.args.size() > 1 && !parseInt(c.args[1], 1, Profiles::kPictures, picture))
+        return bad(c, "child add takes a picture from 1 to 12");
+    int id = 0;
+    Profiles::Result r = game_.profiles().add(c.args[0], picture, id);
+    if (r == Profiles::Result::BadName)
+        return fail(c, "the child added", childname::describe(game_.profiles().nameProblem()));
+    if (r != Profiles::Result::Done) return fail(c, "the child added", Profiles::describe(r));
+    return kPassed;
+}
+
+int Driver::childPick(const Script::Command& c) {
+    // The card whose name shows the child's, on the page on show.
+    for (const auto& o : game_.world().objects()) {
+        if (!o->activeInHierarchy() || o->dying() || o->name().rfind("DeteDugme", 0) != 0) continue;
+        const GameObject* ime = o->child("Ime");
+        if (!ime || !ime->label() || ime->label()->text != c.args[0]) continue;
+        Script::Command tap{c.line, "tap", {o->name()}};
+        return touch(tap, true, true);
+    }
+    return fail(c, "a picture of " + c.args[0] + " on the \"Who is playing?\" screen", "none");
+}
+
+int Driver::childPassCheck(const Script::Command& c) {
+    GameObject* screen = game_.world().find("DecaEkran");
+    DecaEkran* deca = screen ? screen->get<DecaEkran>() : nullptr;
+    GameObject* field = game_.world().find("BrojField");
+    GameObject* button = touchable("DrziDugme");
+    if (!deca || !field || !field->textField() || !button)
+        return fail(c, "the grown-up check on show", "none");
+    field->textField()->setText(std::to_string(deca->provera().broj()));
+    Vec2 at = screenPointOf(*button);
+    Input& input = game_.world().input();
+    input.touchBegan = input.touchHeld = true;
+    input.touchPoint = at;
+    frames(game_);
+    frames(game_, framesIn(ProveraOdraslih::kDrzanje + 0.2));
+    input.touchEnded = true;
+    input.touchHeld = false;
+    frames(game_);
+    if (GameObject* list = game_.world().find("SpisakPanel"); !list)
+        return fail(c, "the list of children after the check", "the check still on show");
+    return kPassed;
+}
+
+int Driver::childRemove(const Script::Command& c) {
+    const Profiles::Child* child = game_.profiles().lookUp(c.args[0]);
+    if (!child) return fail(c, "a child " + c.args[0], "none");
+    Profiles::Result r = game_.profiles().remove(child->id);
+    if (r != Profiles::Result::Done) return fail(c, "the child removed", Profiles::describe(r));
+    return kPassed;
+}
+
+int Driver::expectChild(const Script::Command& c) {
+    const Profiles::Child* playing = game_.profiles().find(game_.profiles().current());
+    const Profiles::Child* named = game_.profiles().lookUp(c.args[0]);
+    if (playing && named && playing->id == named->id) return kPassed;
+    if (!playing) return fail(c, c.args[0], "nobody");
+    return fail(c, c.args[0], playing->name.empty() ? "child " + std::to_string(playing->id) : playing->name);
 }
 
 const Driver::Verb* Driver::findVerb(const std::string& name) {

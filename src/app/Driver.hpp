@@ -55,6 +55,7 @@ private:
     static std::span<const Verb> expectVerbs();
     static std::span<const Verb> fileVerbs();
     static std::span<const Verb> stateVerbs();
+    static std::span<const Verb> childVerbs();
 
     int execute(const Script::Command& c);
     int seed(const Script::Command& c);
@@ -82,6 +83,11 @@ private:
     int sendMessage(const Script::Command& c);
     int setPref(const Script::Command& c);
     int loadScene(const Script::Command& c);
+    int childAdd(const Script::Command& c);
+    int childPick(const Script::Command& c);
+    int childRemove(const Script::Command& c);
+    int childPassCheck(const Script::Command& c);
+    int expectChild(const Script::Command& c);
     int fail(const Script::Command& c, const std::string& expected, const std::string& got);
     int bad(const Script::Command& c, const std::string& message);
     GameObject* touchable(const std::string& name) const;

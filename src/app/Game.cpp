@@ -24,6 +24,8 @@
 #include "app/FramePacer.hpp"
 #include "engine/RecordingAudioDevice.hpp"
 #include "foundation/Names.hpp"
+#include "foundation/Profiles.hpp"
+#include "foundation/RoutingPreferenceStore.hpp"
 #include "foundation/Session.hpp"
 #include "platform/sdl/PictureDiskCache.hpp"
 #include "platform/sdl/PictureLoader.hpp"
@@ -125,6 +127,7 @@ Game::~Game() {
     host_.reset();
     platform_.reset();
     audio_.reset();
+    profiles_.reset();
     prefs_.reset();
 }
 
@@ -145,7 +148,22 @@ bool Game::start(std::string& error) {
                       t.month, t.day, t.hour, t.minute, t.second);
         log_.debug(header);
     }
-    prefs_ = std::make_unique<SqlitePreferenceStore>((fs::path(dataDir_) / "prefs.db").string(), log_);
+    {
+        // The device's values stay in the data folder's store; each child's in a store of its own.
+        auto routing = std::make_unique<RoutingPreferenceStore>(
+            std::make_unique<SqlitePreferenceStore>((fs::path(dataDir_) / "prefs.db").string(), log_));
+        profiles_ = std::make_unique<Profiles>(*routing, dataDir_, [this](const std::string& path) {
+            auto store = std::make_unique<SqlitePreferenceStore>(path, log_);
+            bool damaged = store->movedAside();
+            return Profiles::Opened{std::move(store), damaged};
+        }, log_);
+        routing->setProfiles(profiles_.get());
+        prefs_ = std::move(routing);
+        if (!profiles_->start(options_.child)) {
+            error = "--child: no child on the list has that id or name (see zbirko children list)";
+            return false;
+        }
+    }
     resources_ = std::make_unique<Resources>(findResourceDir(argv0_), log_);
     log_.info("resource folder: " + resources_->root());
     if (!fs::is_directory(resources_->root(), ec))

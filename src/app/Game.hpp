@@ -17,6 +17,7 @@
 
 namespace zb {
 
+class Profiles;
 class RecordingAudioDevice;
 class SdlAudioDevice;
 
@@ -65,6 +66,7 @@ public:
     World& world() { return *world_; }
     Log& log() { return log_; }
     PreferenceStore& prefs() { return *prefs_; }
+    Profiles& profiles() { return *profiles_; }
     Random& random() { return random_; }
     SdlPlatform& platform() { return *platform_; }
     RecordingAudioDevice* recordingAudio() { return recording_; }
@@ -89,6 +91,7 @@ private:
     Log log_;
     Random random_;
     std::unique_ptr<PreferenceStore> prefs_;
+    std::unique_ptr<Profiles> profiles_;  // routes prefs_'s child keys
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<AudioDevice> audio_;
     RecordingAudioDevice* recording_ = nullptr;

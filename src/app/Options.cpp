@@ -16,10 +16,12 @@ namespace zb {
 std::string Options::usage() {
     return "usage: zbirko [--headless] [--script FILE] [--seed N] [--data-dir DIR] [--size WxH] "
            "[--scene N] [--verbose] [--script-help] [--privacy-url URL] [--version] [--help]\n"
-           "              [--frame-log FILE] [--script FILE --real-time]\n"
+           "              [--frame-log FILE] [--script FILE --real-time] [--child ID|NAME]\n"
            "       zbirko equations [OPTIONS]\n"
            "       zbirko report [--child ID|NAME|all] [--from DATE] [--to DATE] "
-           "[--format csv|json] [--levels] [--data-dir DIR]\nscenes: " +
+           "[--format csv|json] [--levels] [--data-dir DIR]\n"
+           "       zbirko children list|add NAME [--picture N]|rename ID NAME|remove ID|restore ID "
+           "[--data-dir DIR]\nscenes: " +
            scenes::sceneList();
 }
 
@@ -95,6 +97,14 @@ std::optional<Options> Options::parse(const std::vector<std::string>& args, std:
                 return std::nullopt;
             }
             o.frameLog = *v;
+        } else if (a == "--child") {
+            auto* v = value("--child");
+            if (!v) return std::nullopt;
+            if (v->empty()) {
+                error = "--child takes a child's id or name (see zbirko children list)";
+                return std::nullopt;
+            }
+            o.child = *v;
         } else if (a == "--real-time") {
             o.realTime = true;
         } else if (a == "--privacy-url") {

@@ -22,6 +22,7 @@ struct Options {
     std::string frameLog;  // a line per window frame with its timings, for diagnosing a slow machine
     bool realTime = false;  // a script runs in the window at the real clock (benchmarks)
     std::string privacyUrl;  // the privacy page on the web; "" = the config file's, else the shipped page
+    std::string child;  // --child ID|NAME: play as that child; "" = who played last
     std::vector<std::string> rest;  // arguments of a subcommand
 
     // Parses argv; on a bad argument returns nullopt and sets error to a one-line message.

@@ -8,9 +8,14 @@
 #include "app/Options.hpp"
 #include "engine/HistoryStore.hpp"
 #include "engine/Log.hpp"
+#include "foundation/ChildTexts.hpp"
 #include "foundation/History.hpp"
 #include "foundation/HistoryExport.hpp"
+#include "foundation/DeviceKeys.hpp"
+#include "foundation/Profiles.hpp"
+#include "localization/EngleskiInterfejs.hpp"
 #include "platform/sqlite/SqliteHistory.hpp"
+#include "platform/sqlite/SqlitePreferenceStore.hpp"
 
 namespace zb {
 
@@ -86,8 +91,27 @@ bool matches(const ReportChild& child, const std::string& wanted) {
 
 }  // namespace
 
-std::vector<ReportChild> reportChildren(const std::string& dataDir) {
-    return {{1, history::kFirstChild, (std::filesystem::path(dataDir) / "prefs.db").string()}};
+std::vector<ReportChild> reportChildren(const std::string& dataDir, std::string& error) {
+    const std::filesystem::path dir(dataDir);
+    std::string list;
+    bool found = false;
+    if (!SqlitePreferenceStore::peekText((dir / "prefs.db").string(), keys::Deca, list, found, error))
+        return {};
+    // A folder the game has not opened since children got stores of their own: one child, in
+    // the one store.
+    if (!found) return {{1, history::kFirstChild, (dir / "prefs.db").string()}};
+    int skipped = 0;
+    bool knownHeader = true;
+    std::vector<ReportChild> children;
+    for (const Profiles::Child& c : Profiles::parseList(list, skipped, knownHeader)) {
+        if (c.removed()) continue;
+        std::string name = c.name.empty() ? childtexts::unnamed(engleski(childtexts::kPlayer), c.id) : c.name;
+        children.push_back({c.id, name,
+                            (dir / Profiles::kFolder / std::to_string(c.id) / "prefs.db").string()});
+    }
+    if (skipped > 0 || !knownHeader)
+        std::fprintf(stderr, "zbirko report: %d lines of the list of children could not be read\n", skipped);
+    return children;
 }
 
 int runReportCommand(const std::vector<std::string>& args) {
@@ -104,7 +128,12 @@ int runReportCommand(const std::vector<std::string>& args) {
     }
     std::vector<HistoryExport::Child> children;
     bool anyRow = false, unreadable = false;
-    for (const ReportChild& child : reportChildren(dataDir)) {
+    std::vector<ReportChild> all = reportChildren(dataDir, error);
+    if (all.empty() && !error.empty()) {
+        std::fprintf(stderr, "zbirko report: %s\n", Log::clip(error, Log::kMaxLine).c_str());
+        return 1;
+    }
+    for (const ReportChild& child : all) {
         if (!matches(child, choices->child)) continue;
         HistoryExport::Child c{child.id, child.name, {}};
         if (!SqliteHistory::readFile(child.store, choices->from, choices->to, c.rows, error)) {

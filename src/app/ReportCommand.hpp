@@ -11,8 +11,10 @@ struct ReportChild {
     std::string store;
 };
 
-// The children of a data folder, in order. One store today: child 1, "Player 1".
-std::vector<ReportChild> reportChildren(const std::string& dataDir);
+// The children on the list of a data folder, in the list's order (removed ones left out); a
+// folder from before children had stores of their own is child 1, "Player 1", in its one store.
+// Empty with `error` when the folder's store cannot be read.
+std::vector<ReportChild> reportChildren(const std::string& dataDir, std::string& error);
 
 // `zbirko report [--child ID|NAME|all] [--from DATE] [--to DATE] [--format csv|json]
 // [--levels] [--data-dir DIR]` (args after the word): the history on standard output. Exit 0,

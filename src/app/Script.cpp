@@ -59,7 +59,7 @@ std::optional<Script> Script::parse(const std::string& file, const std::string& 
         if (words.empty()) continue;
         std::string verb = words[0];
         size_t first = 1;
-        if (verb == "expect" && words.size() >= 2) {
+        if ((verb == "expect" || verb == "child") && words.size() >= 2) {
             verb += " " + words[1];
             first = 2;
         }

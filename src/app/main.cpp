@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ChildrenCommand.hpp"
 #include "app/Driver.hpp"
 #include "app/EquationsCommand.hpp"
 #include "app/ReportCommand.hpp"
@@ -22,6 +23,7 @@
 #include "engine/PreferenceStore.hpp"
 #include "engine/World.hpp"
 #include "foundation/PrefKeys.hpp"
+#include "foundation/RoutingPreferenceStore.hpp"
 #include "localization/EngleskiInterfejs.hpp"
 #include "localization/Vezivanje.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
@@ -76,8 +78,10 @@ void startInBrowser(zb::Options options, std::string argv0) {
         }
         browserGame = game;
         // The menu says so while progress cannot last beyond this visit.
-        if (auto* store = dynamic_cast<zb::SqlitePreferenceStore*>(&game->world().prefs()))
-            store->setStorageCheck(zb::web::storeKeepsProgress);
+        // The device's store answers for every child's: they live in the same folder.
+        if (auto* routing = dynamic_cast<zb::RoutingPreferenceStore*>(&game->world().prefs()))
+            if (auto* store = dynamic_cast<zb::SqlitePreferenceStore*>(&routing->deviceStore()))
+                store->setStorageCheck(zb::web::storeKeepsProgress);
         zb::web::exposeProbe(game->world());
         game->world().setDownloader(zb::web::download);
         zb::web::runFrames([game, shown = false, persistAsked = false, pacer = zb::FramePacer(),
@@ -193,6 +197,8 @@ int main(int argc, char** argv) {
             return zb::runEquationsCommand({options->rest.begin() + 1, options->rest.end()});
         if (options->rest[0] == "report")
             return zb::runReportCommand({options->rest.begin() + 1, options->rest.end()});
+        if (options->rest[0] == "children")
+            return zb::runChildrenCommand({options->rest.begin() + 1, options->rest.end()});
         std::fprintf(stderr, "zbirko: unknown command '%s'\n%s\n",
                      zb::Log::clip(options->rest[0]).c_str(), zb::Options::usage().c_str());
         return 2;

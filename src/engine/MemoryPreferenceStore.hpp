@@ -21,6 +21,11 @@ public:
         entries_[key] = value;
     }
     void deleteKey(const std::string& key) override { entries_.erase(key); }
+    std::vector<std::string> keys() const override {
+        std::vector<std::string> out;
+        for (const auto& entry : entries_) out.push_back(entry.first);
+        return out;
+    }
     void save() override {}
     bool savingWorks() const override { return savingWorks_; }
     // Lets a test play a store whose storage refuses to work.

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/HistoryStore.hpp"
 
@@ -20,6 +21,8 @@ public:
     virtual void setInt(const std::string& key, int value) = 0;
     virtual void setString(const std::string& key, const std::string& value) = 0;
     virtual void deleteKey(const std::string& key) = 0;
+    // Every key that holds a value, in no particular order.
+    virtual std::vector<std::string> keys() const = 0;
 
     // Makes every change durable now.
     virtual void save() = 0;

@@ -153,8 +153,9 @@ void FocusRing::frame() {
         arrow = {0, -1};
     bool onwards = arrow.x > 0 || arrow.y < 0;
     bool moves = tab || backTab || arrow.x != 0 || arrow.y != 0;
+    // A space typed into a name is a letter, not a press.
     bool press = input.keyReleased("Return") || input.keyReleased("Keypad Enter") ||
-                 input.keyReleased("Space");
+                 (input.keyReleased("Space") && !world().focusedTextField());
     if (!moves && !press && !shown_) return;
 
     std::vector<GameObject*> buttons = Buttons();

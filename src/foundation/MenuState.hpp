@@ -7,9 +7,9 @@ namespace zb {
 class GameObject;
 
 // The menu states: which menu screen is on show. "PromeniStanje" carries one as decimal text
-// ("0" to "6"); `KontrolaSve` shows the screen of each, built in this order by the menu scene's
+// ("0" to "8"); `KontrolaSve` shows the screen of each, built in this order by the menu scene's
 // table. A new menu screen is a new name here, before `Count`.
-enum class MenuState { Main, Settings, Educators, Heroes, MathOptions, Map, Quit, Report, Count };
+enum class MenuState { Main, Settings, Educators, Heroes, MathOptions, Map, Quit, Report, Picker, Children, Count };
 
 namespace menu {
 

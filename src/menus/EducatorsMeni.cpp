@@ -79,6 +79,8 @@ void EducatorsMeni::buttonReleased(const std::string& name) {
         if (Dialog) Dialog->setActive(false);
     } else if (name == "NoResetDugme") {
         if (Dialog) Dialog->setActive(false);
+    } else if (name == "DecaDugme") {  // the list of children, behind a grown-up check
+        menu::change(KontrolaMenija, MenuState::Children);
     }
 }
 

@@ -16,12 +16,15 @@
 #include "foundation/History.hpp"
 #include "foundation/HistoryExport.hpp"
 #include "foundation/MenuState.hpp"
+#include "foundation/Profiles.hpp"
+#include "foundation/RoutingPreferenceStore.hpp"
 #include "foundation/Session.hpp"
 #include "localization/ArabicShaping.hpp"
 #include "localization/EngleskiInterfejs.hpp"
 #include "localization/JezikTabela.hpp"
 #include "localization/JezikZapis.hpp"
 #include "localization/Vezivanje.hpp"
+#include "menus/ImeDeteta.hpp"
 #include "menus/IzvestajTekstovi.hpp"
 
 namespace zb {
@@ -106,6 +109,10 @@ void IzvestajMeni::pitajOdraslogPaObrisi() {
 }
 
 std::string IzvestajMeni::imeDeteta() const {
+    // The name the export's file and rows carry: the child playing now, as its screens show it.
+    if (Profiles* profiles = RoutingPreferenceStore::of(prefs()))
+        if (const Profiles::Child* child = profiles->find(profiles->current()))
+            return ImeDeteta::tekst(*child, tekstovi_);
     return history::kFirstChild;
 }
 

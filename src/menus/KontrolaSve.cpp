@@ -6,6 +6,8 @@
 #include "engine/World.hpp"
 #include "foundation/Names.hpp"
 #include "foundation/PrefKeys.hpp"
+#include "foundation/Profiles.hpp"
+#include "foundation/RoutingPreferenceStore.hpp"
 #include "foundation/Session.hpp"
 #include "foundation/Tier.hpp"
 
@@ -23,14 +25,14 @@ void KontrolaSve::loaded() {
     if (find(names::oblaci)) startSequence(UkloniOblake());
     if (!prefs().has(keys::PokrenuoIkada)) {
         PrvoPokretanje(prefs(), test);
-        showState(MenuState::Main);
+        showState(prvi());
         Session::current().prviput = false;
         send(names::HolderZvuci, "PotraziPozadinsku1");
         return;
     }
     if (Session::current().prviput) {
         prefs().setInt(keys::pokretanje, 1);
-        showState(MenuState::Main);
+        showState(prvi());
         Session::current().prviput = false;
     } else if (!showState(Session::current().pomStanje)) {
         showState(MenuState::Main);
@@ -45,6 +47,12 @@ void KontrolaSve::PromeniStanje(const std::string& koji) {
     if (!state || !showState(*state))
         // Only the table's states are ever sent; anything else would leave no screen at all.
         log().error("PromeniStanje: no menu state \"" + koji + "\"");
+}
+
+MenuState KontrolaSve::prvi() {
+    // With two or more children on the device the first screen asks who is playing.
+    Profiles* profiles = RoutingPreferenceStore::of(prefs());
+    return profiles && profiles->count() >= 2 ? MenuState::Picker : MenuState::Main;
 }
 
 bool KontrolaSve::showState(int n) {
@@ -74,8 +82,9 @@ void KontrolaSve::PrvoPokretanje(PreferenceStore& prefs, bool test) {
         prefs.setInt(keys::OtkljucanoDo(tier), test ? 30 : 1);
     prefs.setString(keys::Sabiranje, "a");
     prefs.setString(keys::PokrenuoIkada, "a");
-    prefs.setString(keys::Muzika, keys::On);
-    prefs.setString(keys::Zvuci, keys::On);
+    // The switches are the device's: a second child's first game leaves them as they are.
+    if (!prefs.has(keys::Muzika)) prefs.setString(keys::Muzika, keys::On);
+    if (!prefs.has(keys::Zvuci)) prefs.setString(keys::Zvuci, keys::On);
     prefs.setInt(keys::Igrac, 1);
     for (int slot = 0; slot < keys::kPracticeSlots; ++slot) {
         prefs.setInt(keys::Tacni(slot), 0);

@@ -24,14 +24,15 @@ public:
 
     void PromeniStanje(const std::string& koji);
 
-    // The very first launch of an installation (no "PokrenuoIkada"): writes the initial
-    // progress, switches and counters. Does nothing on any later launch. `test` unlocks
+    // The very first launch of an installation, or a child's first game (no "PokrenuoIkada"):
+    // writes the initial progress, switches and counters. Does nothing on any later launch. `test` unlocks
     // levels 1 to 30 of every tier instead of level 1 only.
     static void PrvoPokretanje(PreferenceStore& prefs, bool test = false);
 
 private:
     bool showState(int n);  // false for a number outside the state table
     bool showState(MenuState state) { return showState(menu::number(state)); }
+    MenuState prvi();  // the first screen of a process: the main menu, or who is playing
     Sequence UkloniOblake();
 };
 

@@ -23,6 +23,8 @@ void SkriptaPrviEkran::buttonReleased(const std::string& name) {
         promeni(MenuState::Educators);
     else if (name == "HeroesDugme")
         promeni(MenuState::Heroes);
+    else if (name == "KoIgraDugme")  // the picture of the child playing: someone else plays
+        promeni(MenuState::Picker);
 }
 
 void SkriptaPrviEkran::promeni(MenuState state) {

@@ -1,8 +1,11 @@
 #include "engine/Label.hpp"
+#include "foundation/ChildPictures.hpp"
+#include "foundation/ChildTexts.hpp"
 #include "localization/EngleskiInterfejs.hpp"
 #include "localization/GreskeTekstovi.hpp"
 #include "menus/EducatorsMeni.hpp"
 #include "menus/IzvestajTekstovi.hpp"
+#include "menus/SlikaDeteta.hpp"
 #include "scenes/Build.hpp"
 #include "scenes/Look.hpp"
 #include "scenes/MenuScreens.hpp"
@@ -116,7 +119,7 @@ void row(World& world, EducatorsMeni& meni, GameObject& half, const RowDef& def)
         build::shape(world, {.name = "Traka",
                              .parent = &r,
                              .position = {0, 0, 0},
-                             .size = {7.5f, 0.52f},
+                             .size = {7.5f, 0.46f},
                              .color = {255, 240, 200, 255},
                              .kind = Sprite::Shape::RoundedRectangle,
                              .layer = L,
@@ -206,7 +209,7 @@ void half(World& world, EducatorsMeni& meni, GameObject& screen, const HalfDef& 
     const Group& bottom = def.bottom;
     GameObject& h = world.create(name, &screen);
     h.localPosition = {x, 0, 0};
-    constexpr float kStep = 0.55f;
+    constexpr float kStep = 0.47f;
     float y = 2.7f;
     int line = 0;
     for (const Group& g : {top, bottom}) {
@@ -268,14 +271,14 @@ GameObject& resetDialog(World& world, GameObject& screen, const texts::Engleski&
     return d;
 }
 
-// The equations being practised again, between the two buttons: their number on a badge
+// The equations being practised again, between the table and the buttons: their number on a badge
 // beside the line, and the equations themselves (signs and numbers only) on two lines.
 void practiceList(World& world, EducatorsMeni& meni, GameObject& screen) {
     constexpr float kWidth = 7.9f;
     constexpr float kLeft = -kWidth / 2;
     constexpr float kText = kLeft + 0.75f;  // where the line and the equations begin
     GameObject& deo = world.create("GreskeDeo", &screen);
-    deo.localPosition = {0, -3.0f, 0};
+    deo.localPosition = {0, -1.95f, 0};
     GameObject& badge = build::shape(world, {.name = "GreskeZnak",
                                              .parent = &deo,
                                              .position = {kLeft + 0.3f, -0.2f, 0},
@@ -366,11 +369,48 @@ GameObject& buildEducatorsScreen(World& world, const MenuParts& parts) {
     practiceList(world, meni, screen);
     look::iconButton(world, {.name = "IzvestajDugme",
                              .parent = &screen,
-                             .position = {0, -3.55f, 0},
-                             .size = {5.2f, 1.2f},
+                             .position = {-2.1f, -3.55f, 0},
+                             .size = {3.9f, 1.2f},
                              .text = en[izvestaj::Napredak],
                              .face = ButtonFace::Green,
                              .layer = L});
+    look::iconButton(world, {.name = "DecaDugme",
+                             .parent = &screen,
+                             .position = {2.1f, -3.55f, 0},
+                             .size = {3.9f, 1.2f},
+                             .text = engleski(childtexts::kDeca),
+                             .face = ButtonFace::Green,
+                             .icon = "art/ui/progress-marker-girl",
+                             .layer = L,
+                             .layout = look::IconLayout::Left});
+    // Whose counts these are: the child playing now, and a note when its store started afresh.
+    GameObject& dete = world.create("DeteZaglavlje", &screen);
+    GameObject& slika = build::picture(world, {.name = "Slika",
+                                               .parent = &dete,
+                                               .position = {-7.3f, 3.78f, 0},
+                                               .path = childpictures::path(1),
+                                               .layer = L,
+                                               .order = 3});
+    slika.sprite()->size = {1.05f, 1.05f};
+    GameObject& ime = build::label(world, {.name = "Ime",
+                                           .parent = &dete,
+                                           .position = {-6.6f, 3.78f, 0},
+                                           .size = 0.5f,
+                                           .layer = L,
+                                           .order = 3,
+                                           .font = fonts::Bold});
+    ime.label()->align = Label::Align::Left;
+    ime.label()->fit = {2.1f, 0.6f};
+    GameObject& napomena = build::label(world, {.name = "Napomena",
+                                                .parent = &dete,
+                                                .position = {6.5f, 3.85f, 0},
+                                                .size = 0.3f,
+                                                .color = {184, 50, 63, 255},
+                                                .layer = L,
+                                                .order = 3,
+                                                .maxWidth = 3.2f});
+    napomena.label()->fit = {3.3f, 0.95f};
+    dete.add<SlikaDeteta>();
     meni.Dialog = &resetDialog(world, screen, en);
     screen.setActive(false);
     return screen;

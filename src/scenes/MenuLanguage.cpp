@@ -15,6 +15,7 @@
 #include "scenes/LanguageLabels.hpp"
 #include "localization/GreskeTekstovi.hpp"
 #include "scenes/MenuTexts.hpp"
+#include "foundation/ChildTexts.hpp"
 
 namespace zb::scenes {
 
@@ -93,6 +94,8 @@ const Extra kExtras[] = {
     {{"IzvestajEkran", {"ObrisiDialog", "Naslov"}}, izvestaj::Obrisi},
     {{"IzvestajEkran", {"ObrisiDialog", "DaObrisiDugme"}}, izvestaj::Da},
     {{"IzvestajEkran", {"ObrisiDialog", "NeObrisiDugme"}}, izvestaj::Ne},
+    {{"KoIgraEkran", {"NaslovTekst"}}, childtexts::kKoIgra},
+    {{"EducatorsEkran", {"DecaDugme", "Natpis"}}, childtexts::kDeca},
 };
 // Places that show a slot's text a second time; their English layers keep the scene's text.
 const Extra kCopies[] = {

@@ -7,6 +7,10 @@
 #include "menus/NapomenaCuvanje.hpp"
 #include "menus/QuitSkripta.hpp"
 #include "menus/SkriptaPrviEkran.hpp"
+#include "menus/SlikaDeteta.hpp"
+#include "presentation/ScreenEdge.hpp"
+#include "foundation/ButtonLook.hpp"
+#include "foundation/ChildPictures.hpp"
 #include "scenes/Look.hpp"
 #include "scenes/MenuLanguage.hpp"
 #include "scenes/MenuScreens.hpp"
@@ -78,6 +82,28 @@ GameObject& buildMainMenu(World& world, const MenuParts& parts) {
                                .layer = style::layer::Screen,
                                .scale = 0.6f});
 
+    // The child playing now, in the corner, while more than one plays here: a tap asks again.
+    GameObject& dete = build::shape(world, {.name = "KoIgraDugme",
+                                            .parent = &screen,
+                                            .position = {7.75f, 3.95f, 0},
+                                            .size = {1.7f, 1.7f},
+                                            .color = style::withAlpha(style::White, 235),
+                                            .kind = Sprite::Shape::Ellipse,
+                                            .layer = style::layer::Screen,
+                                            .outlineColor = style::Ink,
+                                            .outlineWidth = 0.06f});
+    ButtonLook::makeButton(dete, 1.7f, 1.7f);
+    GameObject& slika = build::picture(world, {.name = "Slika",
+                                               .parent = &dete,
+                                               .path = childpictures::path(1),
+                                               .layer = style::layer::Screen,
+                                               .order = 1});
+    slika.sprite()->size = {1.5f, 1.5f};
+    dete.add<SlikaDeteta>().samoZaViseDece = true;
+    auto& edge = dete.add<ScreenEdge>();
+    edge.horizontal = 1;
+    edge.vertical = 1;
+
     auto& skripta = screen.add<SkriptaPrviEkran>();
     skripta.KontrolaMenijaGame = &parts.kontrola;
     skripta.SveIkonice = &ikonice;
@@ -142,6 +168,8 @@ constexpr MenuScreenRow kMenuScreens[] = {
     {MenuState::Map, buildMapScreen},
     {MenuState::Quit, buildQuitDialog},
     {MenuState::Report, buildReportScreen},
+    {MenuState::Picker, buildPickerScreen},
+    {MenuState::Children, buildChildrenScreen},
 };
 
 // `Ekrani` is indexed by state: every state has its row, in order.

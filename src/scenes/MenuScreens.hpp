@@ -24,5 +24,7 @@ GameObject& buildHeroesScreen(World& world, const MenuParts& parts);
 GameObject& buildMathOptionsScreen(World& world, const MenuParts& parts);
 GameObject& buildMapScreen(World& world, const MenuParts& parts);
 GameObject& buildReportScreen(World& world, const MenuParts& parts);
+GameObject& buildPickerScreen(World& world, const MenuParts& parts);
+GameObject& buildChildrenScreen(World& world, const MenuParts& parts);
 
 }  // namespace zb::scenes

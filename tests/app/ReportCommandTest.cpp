@@ -43,6 +43,30 @@ std::string report(const fs::path& data, const std::string& flags) {
     return std::string(ZBIRKO_BINARY) + " report --data-dir " + data.string() + " " + flags;
 }
 
+TEST(ReportCommand, EachChildReportsItsOwnStore) {
+    Folder dir;
+    fs::path data = dir.path / "data";
+    ASSERT_EQ(run(std::string(ZBIRKO_BINARY) + " children add Ana --data-dir " + data.string()).code, 0);
+    fs::path script =
+        fs::path(__FILE__).parent_path().parent_path() / "scenarios" / "history_days.zs";
+    Outcome played = run("TZ=UTC " + std::string(ZBIRKO_BINARY) + " --headless --child Ana --data-dir " +
+                         data.string() + " --script " + script.string() + " 2>&1");
+    ASSERT_EQ(played.code, 0) << played.out;
+    const std::string header = "child,date,operation,option,right,wrong,seconds\r\n";
+    const std::string ana = "Ana,2027-01-04,addition,2,2,1,1\r\n"
+                            "Ana,2027-01-05,addition,2,4,0,1\r\n"
+                            "Ana,2027-01-07,subtraction,4,1,1,1\r\n";
+    Outcome all = run(report(data, ""));
+    EXPECT_EQ(all.code, 0);
+    EXPECT_EQ(all.out, header + ana);
+    Outcome byId = run(report(data, "--child 2"));
+    EXPECT_EQ(byId.out, header + ana);
+    // The first child played nothing: its report holds the header alone.
+    Outcome first = run(report(data, "--child \"Player 1\""));
+    EXPECT_EQ(first.code, 1);
+    EXPECT_EQ(first.out, header);
+}
+
 TEST(ReportCommand, ThePlayedDaysComeBackAsRowsOfTheirDays) {
     Folder dir;
     fs::path script =

@@ -14,7 +14,7 @@ TEST(MenuState, EveryStateTravelsAsItsDecimalTextAndOnlyThoseTextsNameOne) {
         EXPECT_EQ(menu::parse(menu::text(state)), state);
     }
     EXPECT_EQ(menu::text(MenuState::Map), "5");
-    for (const char* bad : {"", "8", "-1", "01", " 1", "+1", "1 ", "x"})
+    for (const char* bad : {"", "10", "-1", "01", " 1", "+1", "1 ", "x"})
         EXPECT_FALSE(menu::parse(bad)) << '"' << bad << '"';
     EXPECT_FALSE(menu::fromNumber(-1));
     EXPECT_FALSE(menu::fromNumber(menu::kStates));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "menus/IzvestajTekstovi.hpp"
+#include "foundation/ChildTexts.hpp"
 #include "engine/Label.hpp"
 #include "foundation/PrefKeys.hpp"
 #include "localization/ArabicShaping.hpp"
@@ -455,7 +456,7 @@ TEST(EngleskiInterfejs, IsTheEnglishFileAsBuilt) {
     EXPECT_EQ(engleskiInterfejs(), fileTexts("Engleski"));
     EXPECT_EQ(engleski(0), "Play");
     EXPECT_EQ(engleski(texts::PonoviGreske), "Ask my mistakes again");
-    EXPECT_EQ(engleski(izvestaj::kReportTexts + izvestaj::kBroj), "");
+    EXPECT_EQ(engleski(childtexts::kProfileTexts + childtexts::kCount), "");
     EXPECT_EQ(engleski(static_cast<int>(engleskiInterfejs().size())), "");  // past the last
     EXPECT_EQ(engleski(-1), "");
 }

@@ -82,16 +82,16 @@ TEST(MenuFlow, PromeniStanjeShowsExactlyOneScreenInTheTableOrder) {
     MenuScene t;
     t.world.loadSceneNow(1);
     const char* screens[] = {"GlavniMeni",      "SettingsEkran", "EducatorsEkran", "HeroesEkran",
-                             "MatematikaEkran", "MapaEkran",     "QuitEkran",   "IzvestajEkran"};
-    for (int n = 0; n < 8; ++n) {
+                             "MatematikaEkran", "MapaEkran",     "QuitEkran",     "IzvestajEkran", "KoIgraEkran",   "DecaEkran"};
+    for (int n = 0; n < 10; ++n) {
         t.world.find("KontrolaSve")->send("PromeniStanje", Value(std::to_string(n)));
         EXPECT_EQ(t.shown(), std::vector<std::string>{screens[n]});
         EXPECT_EQ(t.world.find("Pozadina") != nullptr, n != 5) << n;
     }
     // A state outside the table changes nothing.
-    for (const char* bad : {"8", "-1", "12", ""}) {
+    for (const char* bad : {"10", "-1", "12", ""}) {
         t.world.find("KontrolaSve")->send("PromeniStanje", Value(std::string(bad)));
-        EXPECT_EQ(t.shown(), std::vector<std::string>{"IzvestajEkran"});
+        EXPECT_EQ(t.shown(), std::vector<std::string>{"DecaEkran"});
         EXPECT_TRUE(t.log.contains(std::string("no menu state \"") + bad + "\"")) << bad;
     }
 }

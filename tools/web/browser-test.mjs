@@ -411,8 +411,12 @@ async function familyPlays(browser, url) {
   const files = await tab.evaluate(() => Module.FS.readdir("/zbirko"));
   check(files.some(f => f.startsWith("prefs.db.damaged-")), `the damaged store is kept aside (${files.filter(f => f[0] !== ".").join(" ")})`);
   check(logs.some(l => /preference store.*damaged.*moved aside/.test(l)), "the damage is logged");
-  const fresh = JSON.parse(await tab.evaluate(() => Module.UTF8ToString(Module.ccall("zbirko_probe_pref", "number", ["string"], ["PokrenuoIkada"]))));
-  check(fresh === null, "the game starts fresh after the damage");
+  const probePref = k => tab.evaluate(k => Module.UTF8ToString(Module.ccall("zbirko_probe_pref", "number", ["string"], [k])), k);
+  const fresh = JSON.parse(await probePref("PitaoZaAgeGate"));
+  check(fresh === null, "the device's store starts fresh after the damage (the age question is asked again)");
+  // The child's progress lives in a store of its own (children/1/prefs.db), untouched.
+  const kept = JSON.parse(await probePref(unlockedKey));
+  check(kept === 2, `the child's own store keeps its progress (${unlockedKey} = ${kept})`);
   await context.close();
 }
 

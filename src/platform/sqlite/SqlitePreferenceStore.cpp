@@ -517,6 +517,7 @@ void SqlitePreferenceStore::moveAside(const std::string& reason) {
                    "); cannot move it aside: " + ec.message());
         return;
     }
+    movedAside_ = true;
     for (const char* suffix : {"-wal", "-shm"}) {
         std::error_code ignored;
         std::string moved;
@@ -610,6 +611,47 @@ void SqlitePreferenceStore::save() {
     // RESTART, not TRUNCATE: the journal's header stays, so the next one is its known successor.
     exec("PRAGMA wal_checkpoint(RESTART)");
     writeIdentity();
+}
+
+bool SqlitePreferenceStore::peekText(const std::string& path, const std::string& key,
+                                     std::string& value, bool& found, std::string& error) {
+    value.clear();
+    found = false;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = "there is no store at " + path;
+        return false;
+    }
+    sqlite3* db = nullptr;
+    int flags = SQLITE_OPEN_READONLY;
+#ifdef SQLITE_OPEN_NOFOLLOW
+    flags |= SQLITE_OPEN_NOFOLLOW;
+#endif
+    if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        error = std::string("cannot open ") + path + ": " + (db ? sqlite3_errmsg(db) : "no memory");
+        sqlite3_close(db);
+        return false;
+    }
+    sqlite3_busy_timeout(db, 2000);
+    sqlite3_stmt* st = nullptr;
+    bool ok = sqlite3_prepare_v2(db, "SELECT text_value FROM prefs WHERE key = ?1", -1, &st, nullptr) ==
+              SQLITE_OK;
+    if (ok) {
+        sqlite3_bind_text(st, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        int rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(st, 0);
+            found = text != nullptr;
+            if (text) value.assign(reinterpret_cast<const char*>(text),
+                                   static_cast<size_t>(sqlite3_column_bytes(st, 0)));
+        } else if (rc != SQLITE_DONE) {
+            ok = false;
+        }
+    }
+    if (!ok) error = std::string("cannot read ") + path + ": " + sqlite3_errmsg(db);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return ok;
 }
 
 }  // namespace zb

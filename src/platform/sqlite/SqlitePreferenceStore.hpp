@@ -39,6 +39,7 @@ public:
     void setInt(const std::string& key, int value) override;
     void setString(const std::string& key, const std::string& value) override;
     void deleteKey(const std::string& key) override;
+    std::vector<std::string> keys() const override { return cache_.keys(); }
     void save() override;
     void commitFrame() override;
     bool savingWorks() const override {
@@ -52,6 +53,14 @@ public:
     HistoryStore* history() override { return &history_; }
 
     bool durable() const { return db_ != nullptr; }
+    // Whether this launch found the file damaged and moved it aside (so it starts fresh).
+    bool movedAside() const { return movedAside_; }
+    // The text stored under `key` in the store file at `path`, read without opening the store
+    // (no lock, no journal, nothing written), so it works while the game runs. False with
+    // `error` when the file cannot be read; true with an empty `value` and `found` false when
+    // the key is absent.
+    static bool peekText(const std::string& path, const std::string& key, std::string& value,
+                         bool& found, std::string& error);
     size_t pendingChanges() const { return dirty_.size(); }
 
     // After a failed commit the next attempt waits this long.
@@ -83,6 +92,7 @@ private:
     // Key -> new value, or nullopt for a deletion.
     std::map<std::string, std::optional<MemoryPreferenceStore::Entry>> dirty_;
     bool failing_ = false;
+    bool movedAside_ = false;
     std::string failCause_;
     double nextAttempt_ = 0;
     std::string identity_;  // last text written to the side file
