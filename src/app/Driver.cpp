@@ -374,7 +374,7 @@ std::span<const Driver::Verb> Driver::childVerbs() {
         {"child pick", "NAME", 1, 1, [](Driver& d, C c) { return d.childPick(c); },
          "taps that child's picture on the \"Who is playing?\" screen"},
         {"child pass-check", "", 0, 0, [](Driver& d, C c) { return d.childPassCheck(c); },
-         "types the number the grown-up check shows and holds its button for 3 s, as a grown-up does"},
+         "types the number the grown-up check shows and holds its button for 3 s, as a grown-up does (the list or the screen that asked follows)"},
         {"child remove", "NAME", 1, 1, [](Driver& d, C c) { return d.childRemove(c); },
          "takes a child off the list, as a grown-up does (refused for the child playing)"},
     };
@@ -680,8 +680,9 @@ int Driver::childPassCheck(const Script::Command& c) {
     input.touchEnded = true;
     input.touchHeld = false;
     frames(game_);
-    if (GameObject* list = game_.world().find("SpisakPanel"); !list)
-        return fail(c, "the list of children after the check", "the check still on show");
+    // Passed, the check opens the list, or leads back to the screen that asked for it.
+    if (game_.world().find("ProveraPanel"))
+        return fail(c, "the check passed", "the check still on show");
     return kPassed;
 }
 

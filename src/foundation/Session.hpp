@@ -37,6 +37,12 @@ struct Session {
     std::vector<std::string> lokaliUredjaja;
     std::string privacyUrl;  // the privacy page's web address; "" = the page shipped with the game
 
+    // The grown-up check (DecaEkran, IzvestajMeni): what passing it opens, and whether the
+    // report's clearing of the history has passed it and may now ask its two questions.
+    enum class PosleProvere { Spisak, BrisanjeIstorije };
+    PosleProvere posleProvere = PosleProvere::Spisak;
+    bool brisanjeOdobreno = false;
+
     // The one session of the process.
     static Session& current() {
         static Session session;

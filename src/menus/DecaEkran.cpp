@@ -138,6 +138,14 @@ void DecaEkran::frame() {
             traka->localPosition.x = kTrakaLevo + width / 2;
         }
         if (ishod == ProveraOdraslih::Ishod::Prosao) {
+            Session& session = Session::current();
+            if (session.posleProvere == Session::PosleProvere::BrisanjeIstorije) {
+                // The report asked for the check: back there, where clearing asks its questions.
+                session.posleProvere = Session::PosleProvere::Spisak;
+                session.brisanjeOdobreno = true;
+                menu::change(KontrolaMenija, MenuState::Report);
+                return;
+            }
             strana_ = 0;
             pokaziSpisak();
             return;
@@ -252,7 +260,10 @@ void DecaEkran::nazad() {
         world().focusTextField(nullptr);
         pokaziSpisak();
     } else {
-        menu::change(KontrolaMenija, MenuState::Educators);
+        Session& session = Session::current();
+        bool izIzvestaja = session.posleProvere == Session::PosleProvere::BrisanjeIstorije;
+        session.posleProvere = Session::PosleProvere::Spisak;
+        menu::change(KontrolaMenija, izIzvestaja ? MenuState::Report : MenuState::Educators);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "engine/Camera.hpp"
 #include "engine/DataFile.hpp"
@@ -57,6 +58,8 @@ void IzvestajMeni::enabled() {
     poruka_.clear();
     if (Dialog) Dialog->setActive(false);
     Prikazi();
+    // Back from the grown-up check, passed: clearing now asks its two questions.
+    if (std::exchange(Session::current().brisanjeOdobreno, false)) pitaj(1);
 }
 
 void IzvestajMeni::frame() {
@@ -84,13 +87,13 @@ void IzvestajMeni::buttonReleased(const std::string& name) {
     } else if (name == "IzvozDugme") {
         Izvezi();
     } else if (name == "ObrisiDugme") {
-        pitaj(1);
+        pitajOdrasle();
     } else if (name == "DaObrisiDugme") {
         if (korak_ == 1) {
             pitaj(2);  // asks again: the old history leaves the screen for good
         } else if (korak_ == 2) {
             pitaj(0);
-            pitajOdraslogPaObrisi();
+            ObrisiIstoriju();
         }
     } else if (name == "NeObrisiDugme") {
         pitaj(0);
@@ -103,9 +106,13 @@ void IzvestajMeni::pitaj(int korak) {
     if (korak > 0) postavi(DialogPitanje, tekst(korak == 1 ? ObrisiPitanje : ObrisiOpet));
 }
 
-void IzvestajMeni::pitajOdraslogPaObrisi() {
-    // The profile list's grown-up check goes here; today the two questions stand for it.
-    ObrisiIstoriju();
+void IzvestajMeni::pitajOdrasle() {
+    // The same check as the list of children, on that screen; passing it brings the grown-up
+    // back here (enabled()), where clearing asks its two questions.
+    Session& session = Session::current();
+    session.posleProvere = Session::PosleProvere::BrisanjeIstorije;
+    session.brisanjeOdobreno = false;
+    menu::change(KontrolaMenija, MenuState::Children);
 }
 
 std::string IzvestajMeni::imeDeteta() const {

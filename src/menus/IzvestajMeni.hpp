@@ -14,7 +14,7 @@ struct Label;
 // The grown-ups' report: the current child's right and wrong answers per week (or day) for
 // each operation as bars, the options practised as shades, a line of plain words per
 // operation, the highest level won per tier; the export to a CSV file and the clearing of the
-// history behind two questions.
+// history behind the grown-up check and two questions.
 class IzvestajMeni : public TouchScreen {
   public:
     static constexpr int kGrupe = HistorySummary::kGroups;
@@ -74,8 +74,8 @@ class IzvestajMeni : public TouchScreen {
     void buttonReleased(const std::string& name) override;
 
   private:
-    // Where the grown-up check of the profile list goes: once it passes, ObrisiIstoriju().
-    void pitajOdraslogPaObrisi();
+    // Clearing the history first passes the grown-up check of the list of children.
+    void pitajOdrasle();
     // The name of the child the report is about.
     std::string imeDeteta() const;
     std::string tekst(int pozicija) const;

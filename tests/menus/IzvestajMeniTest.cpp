@@ -67,12 +67,23 @@ TEST(IzvestajMeni, ShowsTheBarsTheLinesAndTheLevelsOfTheHistory) {
     EXPECT_EQ(r.activeBars(3), 0);  // a month ago
 }
 
-TEST(IzvestajMeni, ClearingAsksTwiceAndLeavesTheCountersAlone) {
+TEST(IzvestajMeni, ClearingPassesTheGrownUpCheckAsksTwiceAndLeavesTheCountersAlone) {
     Report r;
     r.t.prefs.setInt("Tacni0", 4);
     r.h().addAnswer(20270119, 0, true, 1.0);
     r.show();
+    // First to the check of the list of children; only its passing brings the questions.
     r.tap("ObrisiDugme");
+    EXPECT_EQ(r.states(), std::vector<std::string>{"PromeniStanje:\"9\""});
+    EXPECT_FALSE(r.meni->Dialog->activeSelf());
+    EXPECT_EQ(Session::current().posleProvere, Session::PosleProvere::BrisanjeIstorije);
+    auto passed = [&r] {  // the check passed: the menu shows the report again
+        Session::current().brisanjeOdobreno = true;
+        r.screen->setActive(false);
+        r.show();
+    };
+    passed();
+    EXPECT_FALSE(Session::current().brisanjeOdobreno);
     EXPECT_TRUE(r.meni->Dialog->activeSelf());
     EXPECT_EQ(r.meni->DialogPitanje->text, "Clear the whole history?");
     r.tap("DaObrisiDugme");
@@ -81,11 +92,7 @@ TEST(IzvestajMeni, ClearingAsksTwiceAndLeavesTheCountersAlone) {
     r.tap("NeObrisiDugme");  // "No" the second time keeps it all
     EXPECT_FALSE(r.meni->Dialog->activeSelf());
     EXPECT_FALSE(r.h().read(0, 99999999).answers.empty());
-    r.tap("ObrisiDugme");
-    r.back();  // the back key closes only the question
-    EXPECT_FALSE(r.meni->Dialog->activeSelf());
-    EXPECT_TRUE(r.states().empty());
-    r.tap("ObrisiDugme");
+    passed();
     r.tap("DaObrisiDugme");
     r.tap("DaObrisiDugme");
     EXPECT_TRUE(r.h().read(0, 99999999).answers.empty());
@@ -93,7 +100,7 @@ TEST(IzvestajMeni, ClearingAsksTwiceAndLeavesTheCountersAlone) {
     EXPECT_EQ(r.t.prefs.getInt("Tacni0"), 4);
     EXPECT_EQ(r.meni->izgled().PraznoTekst->text, "No answers in this time yet.");
     r.back();
-    EXPECT_EQ(r.states(), std::vector<std::string>{"PromeniStanje:\"2\""});
+    EXPECT_EQ(r.states(), (std::vector<std::string>{"PromeniStanje:\"9\"", "PromeniStanje:\"2\""}));
 }
 
 TEST(IzvestajMeni, ExportWritesBothFilesOrSaysWhyNot) {

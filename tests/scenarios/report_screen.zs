@@ -1,5 +1,5 @@
 # The report opens from the educators' screen with the answers of the days played; the span
-# button switches between weeks and days; clearing asks twice and leaves the totals alone.
+# button switches between weeks and days; clearing passes the grown-up check, asks twice and leaves the totals alone.
 seed 7
 load-scene 1
 frames 2
@@ -26,6 +26,10 @@ tap RasponDugme
 expect text OsaStaro "29 days ago"
 expect text OsaNovo "today"
 tap ObrisiDugme
+expect active DecaEkran
+expect active ProveraPanel
+child pass-check
+expect active IzvestajEkran
 expect active ObrisiDialog
 expect text PitanjeTekst "Clear the whole history?"
 tap DaObrisiDugme
@@ -34,6 +38,12 @@ tap NeObrisiDugme
 expect inactive ObrisiDialog
 expect text RedTekst "Addition: 67% right this week"
 tap ObrisiDugme
+back
+expect active IzvestajEkran
+expect inactive ObrisiDialog
+expect text RedTekst "Addition: 67% right this week"
+tap ObrisiDugme
+child pass-check
 tap DaObrisiDugme
 tap DaObrisiDugme
 expect inactive ObrisiDialog
