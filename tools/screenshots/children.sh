@@ -42,7 +42,7 @@ for lang in Engleski:en Arapski:ar Tajlandski:th; do
             echo "wait 1"
             echo "screenshot $out/picker-2-$code-$name.png"
             add 3 6
-            echo "send KontrolaSve PromeniStanje 7"
+            echo "send KontrolaSve PromeniStanje 8"
             echo "wait 1"
             echo "screenshot $out/picker-6-$code-$name.png"
             echo "child pick Ana"
@@ -58,7 +58,7 @@ for lang in Engleski:en Arapski:ar Tajlandski:th; do
             echo "wait 0.5"
             echo "screenshot $out/list-$code-$name.png"
             add 7 40
-            echo "send KontrolaSve PromeniStanje 7"
+            echo "send KontrolaSve PromeniStanje 8"
             echo "wait 1"
             echo "screenshot $out/picker-40-$code-$name.png"
         } > "$work/shots.zs"
