@@ -312,7 +312,7 @@ async function familyPlays(browser, url) {
 
   const battleMemory = {};
   const answered = await p.playLevel(async () => {
-    battleMemory.heap = await page.evaluate(() => Module.HEAPU8.length);
+    Object.assign(battleMemory, await gameMemory(page));
     battleMemory.rss = processMemory();
     // The back key (Escape in a browser) pauses; "Play on" goes back to the battle.
     await page.keyboard.press("Escape");
@@ -324,7 +324,7 @@ async function familyPlays(browser, url) {
   });
   await page.waitForTimeout(2500);  // the stars fly in
   await screenshot("level-cleared");
-  figures.push(`in battle at 844x390@3 (WebGL): wasm memory ${(battleMemory.heap / 1048576).toFixed(0)} MB, ${battleMemory.rss}`);
+  figures.push(`in battle at 844x390@3 with WebGL: ${battleMemory.text}; ${battleMemory.rss}`);
   check((await page.evaluate(() => window.zbirkoPersistAsked)) === 1, "the first won level asks the browser to keep the data");
   // A turned phone or a resized window: the canvas follows the page.
   await page.setViewportSize({ width: 740, height: 360 });
@@ -444,6 +444,33 @@ async function withoutIndexedDb(browser, url, how) {
   await context.close();
 }
 
+// A private window. Playwright's contexts are Chromium's private (off-the-record) profiles,
+// which Chromium makes look like normal ones (the family case plays in one); other browsers
+// still give signs, made here: a small in-memory quota (Safari, older Chromium) or a refused
+// private file system (Safari, Firefox). The menu says progress cannot be saved, and the
+// window still keeps it while it is open.
+async function inPrivate(browser, url, sign) {
+  const context = await browser.newContext(phone);
+  if (sign === "quota")
+    await context.addInitScript(() => { StorageManager.prototype.estimate = async () => ({ quota: 80 * 1048576, usage: 0 }); });
+  else
+    await context.addInitScript(() => { StorageManager.prototype.getDirectory = async () => { throw new DOMException("The operation failed for an unknown transient reason", "UnknownError"); }; });
+  const page = await context.newPage();
+  const p = await player(context, page, `private-${sign.replace(/ /g, "-")}`);
+  await p.openPage(url);
+  await p.passAgeGate();
+  await p.throughLoader("private");
+  await page.waitForTimeout(500);
+  await p.screenshot("menu");
+  const note = (await p.probe()).labels.find(([n]) => n === "NapomenaTekst");
+  check(note && note[1] === "Progress cannot be saved right now" && !(await p.keeps()),
+    `a private window (${sign}) makes the menu say progress cannot be saved (${note ? note[1] : "no line"})`);
+  await page.waitForFunction(() => Module._zbirko_store_pending() === 0, null, { timeout: 10000 });
+  await p.openPage();
+  check(!(await p.active("NeutralAgeScreen")), `a private window (${sign}) keeps the progress while it is open (no second age gate)`);
+  await context.close();
+}
+
 // Two tabs of one profile: the second is told and may take the game over; the first then stops
 // writing and says so. With Web Locks, and with a BroadcastChannel only.
 async function twoTabs(browser, url, locks) {
@@ -516,15 +543,31 @@ async function cutDownload(browser, url) {
   await context.close();
 }
 
-// A school laptop whose graphics chip the browser refuses: no WebGL at a pixel ratio of 1.5.
-// The picture must fill the canvas and a level must be won by taps on what is drawn.
-async function withoutWebgl(executablePath, url) {
+// What the game holds in battle, in MB: the program's heap (without WebGL the pictures are in
+// it), the textures of its pictures and texts on the GPU (with WebGL), and the canvas's pixels
+// (without WebGL twice: the canvas and the image copied onto it).
+async function gameMemory(page) {
+  const m = await page.evaluate(() => {
+    const c = document.getElementById("canvas");
+    return { ...JSON.parse(Module.UTF8ToString(Module._zbirko_memory())), canvas: c.width * c.height * 4 };
+  });
+  const mb = n => Math.round(n / 1048576);
+  const gpu = m.software ? 0 : m.pictures + m.texts;
+  const total = m.heap + gpu + m.canvas * (m.software ? 2 : 1);
+  return { total: mb(total), text: `${mb(total)} MB: wasm heap ${mb(m.heap)} MB, ${m.pictureCount} pictures ${mb(m.pictures)} MB and texts ${mb(m.texts)} MB ` +
+    `${m.software ? "(in the heap)" : "(textures)"}, canvas ${mb(m.canvas)} MB${m.software ? " twice" : ""}` };
+}
+
+// A school laptop whose graphics chip the browser refuses: no WebGL, at a pixel ratio of 1.5
+// (125-150 % scaling) and of 3 (a phone). The picture must fill the canvas and a level must be
+// won by taps on what is drawn.
+async function withoutWebgl(executablePath, url, ratio) {
   const browser = await chromium.launch({ executablePath, args: ["--disable-webgl", "--disable-3d-apis", "--disable-gpu",
     "--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run"] });
   try {
-    const context = await browser.newContext({ viewport: { width: 844, height: 390 }, deviceScaleFactor: 1.5, hasTouch: true, locale: "en-US" });
+    const context = await browser.newContext({ viewport: { width: 844, height: 390 }, deviceScaleFactor: ratio, hasTouch: true, locale: "en-US" });
     const page = await context.newPage();
-    const p = await player(context, page, "no-webgl");
+    const p = await player(context, page, `no-webgl-${ratio}`);
     await p.openPage(url);
     check(!(await page.evaluate(() => !!document.createElement("canvas").getContext("webgl"))), "WebGL is off in this browser");
     const [w, h] = await page.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
@@ -542,13 +585,18 @@ async function withoutWebgl(executablePath, url) {
       return colours.size;
     });
     let colours = 0;
-    const answered = await p.playLevel(async () => { colours = await coverage(); });
+    let memory = null;
+    const answered = await p.playLevel(async () => {
+      colours = await coverage();
+      memory = await gameMemory(page);
+      memory.rss = processMemory();
+    });
     await page.waitForTimeout(1500);
     await p.screenshot("level-cleared");
-    check(w === Math.round(844 * 1.5) && h === Math.round(390 * 1.5) && colours > 20,
+    check(w === Math.round(844 * ratio) && h === Math.round(390 * ratio) && colours > 20,
       `without WebGL the picture fills the ${w}x${h} canvas (${colours} colours in its lower right corner)`);
-    check(answered > 0 && (await p.active("LevelClearedEkran")), `without WebGL at a pixel ratio of 1.5 level 1 is won by taps (${answered} answers)`);
-    figures.push(`after level 1 at 844x390@1.5 without WebGL: wasm memory ${((await page.evaluate(() => Module.HEAPU8.length)) / 1048576).toFixed(0)} MB, ${processMemory()}`);
+    check(answered > 0 && (await p.active("LevelClearedEkran")), `without WebGL at a pixel ratio of ${ratio} level 1 is won by taps (${answered} answers)`);
+    figures.push(`in battle at 844x390@${ratio} without WebGL: ${memory.text}; ${memory.rss}`);
     await context.close();
   } finally {
     await browser.close();
@@ -623,10 +671,13 @@ async function main() {
     ["family", () => familyPlays(browser, url)],
     ["no-indexeddb", () => withoutIndexedDb(browser, url, "gone")],
     ["indexeddb-blocked", () => withoutIndexedDb(browser, url, "refused")],
+    ["private-quota", () => inPrivate(browser, url, "quota")],
+    ["private-files", () => inPrivate(browser, url, "file system")],
     ["tabs-locks", () => twoTabs(browser, url, true)],
     ["tabs-channel", () => twoTabs(browser, url, false)],
     ["cut-download", () => cutDownload(browser, url)],
-    ["no-webgl", () => withoutWebgl(executablePath, url)],
+    ["no-webgl", () => withoutWebgl(executablePath, url, 1.5)],
+    ["no-webgl-3", () => withoutWebgl(executablePath, url, 3)],
     ["portrait", () => portrait(browser, url)],
     ["offline", () => offline(browser)],
   ];
