@@ -15,6 +15,7 @@
 #ifdef __EMSCRIPTEN__
 #include <SDL.h>
 #include <emscripten.h>
+#include <malloc.h>
 
 #include "app/FramePacer.hpp"
 #include "engine/GameObject.hpp"
@@ -159,10 +160,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE int zbirko_store_keeps() {
 // within it or on the GPU, the textures of its pictures and texts.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* zbirko_memory() {
     static std::string out;
-    out = "{\"heap\":" + std::to_string(EM_ASM_DOUBLE({ return HEAPU8.length; }));
+    struct mallinfo m = mallinfo();
+    out = "{\"heap\":" + std::to_string(EM_ASM_DOUBLE({ return HEAPU8.length; })) +
+          ",\"used\":" + std::to_string(m.uordblks);
     if (browserGame) {
         zb::SdlRenderer& drawer = browserGame->platform().renderer();
         out += ",\"pictures\":" + std::to_string(drawer.pictureBytes()) +
+               ",\"shown\":" + std::to_string(drawer.shownPictureBytes()) +
                ",\"pictureCount\":" + std::to_string(drawer.cachedPictures()) +
                ",\"texts\":" + std::to_string(drawer.textBytes()) +
                ",\"software\":" + std::string(browserGame->platform().softwareRenderer() ? "true" : "false");

@@ -220,19 +220,65 @@ function processMemory() {
   }
 }
 
-// A phone held upright: the page asks for it to be turned, with a picture.
+// A phone held upright: the page asks for it to be turned, with a picture. Turned upright in
+// battle, the picture shows at once and the game, laid out for landscape, is not laid out
+// again for a narrow strip; turned back, the battle goes on. Opened upright, the picture shows
+// and turned, the game.
 async function portrait(browser, url) {
-  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true, locale: "en-US" });
+  const turnShown = page => page.evaluate(() => getComputedStyle(document.getElementById("turn")).display !== "none");
+  const canvasSize = page => page.evaluate(() => { const c = document.getElementById("canvas"); return `${c.width}x${c.height}`; });
+  // The longest task on the main thread from now until `end()` (a frozen page cannot paint).
+  const watchTasks = page => page.evaluate(() => {
+    window.zbirkoLongest = 0;
+    window.zbirkoLongTasks = new PerformanceObserver(list => {
+      for (const e of list.getEntries()) window.zbirkoLongest = Math.max(window.zbirkoLongest, e.duration);
+    });
+    window.zbirkoLongTasks.observe({ type: "longtask" });
+  });
+  const longest = async page => Math.round(await page.evaluate(() => { window.zbirkoLongTasks.disconnect(); return window.zbirkoLongest; }));
+  {
+    const context = await browser.newContext(phone);
+    const page = await context.newPage();
+    const p = await player(context, page, "turned");
+    await p.openPage(url);
+    await p.passAgeGate();
+    await p.throughLoader("turned");
+    await p.toMap("turned");
+    await p.tapOn("Level1");
+    await p.until(async () => (await p.probe()).labels.some(([n]) => n === "Jednacina") && !(await p.active("oblaci")), 15, "level 1's battle");
+    await page.waitForTimeout(1000);
+    const before = await canvasSize(page);
+    const equation = (await p.probe()).labels.find(([n]) => n === "Jednacina")[1];
+    await watchTasks(page);
+    await page.setViewportSize({ width: 390, height: 844 });
+    await page.waitForTimeout(1500);
+    const upright = await longest(page);
+    await p.screenshot("upright");
+    const whileUpright = await canvasSize(page);
+    check((await turnShown(page)) && whileUpright === before,
+      `turned upright in battle, the picture shows and the game keeps its landscape canvas (${before}, then ${whileUpright})`);
+    await watchTasks(page);
+    await page.setViewportSize({ width: 844, height: 390 });
+    await page.waitForTimeout(1500);
+    const back = await longest(page);
+    await p.screenshot("turned-back");
+    const after = (await p.probe()).labels.find(([n]) => n === "Jednacina");
+    check(!(await turnShown(page)) && (await canvasSize(page)) === before && after && after[1] === equation,
+      `turned back, the battle goes on where it was (${after ? after[1] : "no equation"})`);
+    figures.push(`turning a phone in battle at 844x390@3: longest task ${upright} ms upright, ${back} ms back (0: none over 50 ms)`);
+    await context.close();
+  }
+  const context = await browser.newContext({ ...phone, viewport: { width: 390, height: 844 } });
   const page = await context.newPage();
   await page.goto(url);
   await page.waitForFunction(() => window.zbirkoFirstFrameMs !== undefined, null, { timeout: 60000 });
   await page.waitForTimeout(500);
   await page.screenshot({ path: join(shots, `${String(++shotNumber).padStart(2, "0")}-portrait.png`) });
-  const shown = await page.evaluate(() => getComputedStyle(document.getElementById("turn")).display !== "none");
-  check(shown, "a phone held upright is asked to turn");
+  check(await turnShown(page), "a phone held upright is asked to turn");
   await page.setViewportSize({ width: 844, height: 390 });
   await page.waitForTimeout(300);
-  check(!(await page.evaluate(() => getComputedStyle(document.getElementById("turn")).display !== "none")), "turned, the game shows");
+  check(!(await turnShown(page)), "turned, the game shows");
+  check((await canvasSize(page)) === `${844 * 3}x${390 * 3}`, `turned, the canvas fills the page (${await canvasSize(page)})`);
   await context.close();
 }
 
@@ -554,7 +600,8 @@ async function gameMemory(page) {
   const mb = n => Math.round(n / 1048576);
   const gpu = m.software ? 0 : m.pictures + m.texts;
   const total = m.heap + gpu + m.canvas * (m.software ? 2 : 1);
-  return { total: mb(total), text: `${mb(total)} MB: wasm heap ${mb(m.heap)} MB, ${m.pictureCount} pictures ${mb(m.pictures)} MB and texts ${mb(m.texts)} MB ` +
+  return { total: mb(total), text: `${mb(total)} MB: wasm heap ${mb(m.heap)} MB (${mb(m.used)} MB in use), ${m.pictureCount} pictures ${mb(m.pictures)} MB ` +
+    `(${mb(m.shown)} MB on show) and texts ${mb(m.texts)} MB ` +
     `${m.software ? "(in the heap)" : "(textures)"}, canvas ${mb(m.canvas)} MB${m.software ? " twice" : ""}` };
 }
 

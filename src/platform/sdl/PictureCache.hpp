@@ -69,6 +69,8 @@ public:
 
     size_t size() const { return pictures_.size(); }
     size_t bytes() const { return pictureBytes_; }
+    // Of those, the pictures the last frame showed.
+    size_t shownBytes() const;
     void setBudget(size_t bytes) { budget_ = bytes; }
     void clear();
 

@@ -45,6 +45,7 @@ void SdlRenderer::setDirectTarget(std::function<SDL_Surface*()> target) { softwa
 size_t SdlRenderer::cachedPictures() const { return pictures_->size(); }
 size_t SdlRenderer::cachedTexts() const { return texts_->size(); }
 size_t SdlRenderer::pictureBytes() const { return pictures_->bytes(); }
+size_t SdlRenderer::shownPictureBytes() const { return pictures_->shownBytes(); }
 size_t SdlRenderer::textBytes() const { return texts_->bytes(); }
 void SdlRenderer::setBudget(size_t bytes) { pictures_->setBudget(bytes); }
 

@@ -117,6 +117,7 @@ public:
     size_t cachedPictures() const;
     size_t cachedTexts() const;
     size_t pictureBytes() const;
+    size_t shownPictureBytes() const;
     size_t textBytes() const;
     void setBudget(size_t bytes);
     // Whether pictures under a covering transition are made in the background (the default)
