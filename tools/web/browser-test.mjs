@@ -589,9 +589,10 @@ async function cutDownload(browser, url) {
   await context.close();
 }
 
-// What the game holds in battle, in MB: the program's heap (without WebGL the pictures are in
-// it), the textures of its pictures and texts on the GPU (with WebGL), and the canvas's pixels
-// (without WebGL twice: the canvas and the image copied onto it).
+// What the game holds in battle, in MB: the program's heap (without WebGL the pictures and the
+// drawn screen are in it), the textures of its pictures and texts on the GPU (with WebGL), and
+// the canvas's pixels: with WebGL its drawing buffer and the one on show, without WebGL its own
+// backing (the image put on it is a view of the heap).
 async function gameMemory(page) {
   const m = await page.evaluate(() => {
     const c = document.getElementById("canvas");
@@ -599,10 +600,10 @@ async function gameMemory(page) {
   });
   const mb = n => Math.round(n / 1048576);
   const gpu = m.software ? 0 : m.pictures + m.texts;
-  const total = m.heap + gpu + m.canvas * (m.software ? 2 : 1);
+  const total = m.heap + gpu + m.canvas * (m.software ? 1 : 2);
   return { total: mb(total), text: `${mb(total)} MB: wasm heap ${mb(m.heap)} MB (${mb(m.used)} MB in use), ${m.pictureCount} pictures ${mb(m.pictures)} MB ` +
     `(${mb(m.shown)} MB on show) and texts ${mb(m.texts)} MB ` +
-    `${m.software ? "(in the heap)" : "(textures)"}, canvas ${mb(m.canvas)} MB${m.software ? " twice" : ""}` };
+    `${m.software ? "(in the heap)" : "(textures)"}, canvas ${mb(m.canvas)} MB${m.software ? "" : " twice"}` };
 }
 
 // A school laptop whose graphics chip the browser refuses: no WebGL, at a pixel ratio of 1.5
@@ -640,7 +641,9 @@ async function withoutWebgl(executablePath, url, ratio) {
     });
     await page.waitForTimeout(1500);
     await p.screenshot("level-cleared");
-    check(w === Math.round(844 * ratio) && h === Math.round(390 * ratio) && colours > 20,
+    // Beyond two pixels per CSS pixel the processor draws at two, and the page stretches it.
+    const drawn = Math.min(ratio, 2);
+    check(w === Math.round(844 * drawn) && h === Math.round(390 * drawn) && colours > 20,
       `without WebGL the picture fills the ${w}x${h} canvas (${colours} colours in its lower right corner)`);
     check(answered > 0 && (await p.active("LevelClearedEkran")), `without WebGL at a pixel ratio of ${ratio} level 1 is won by taps (${answered} answers)`);
     figures.push(`in battle at 844x390@${ratio} without WebGL: ${memory.text}; ${memory.rss}`);

@@ -283,7 +283,7 @@ size_t PictureCache::budget() const {
     // A scene's pictures grow with the window: a larger window gets room for as many screens.
     if (budget_ != SdlRenderer::kDefaultBudgetBytes) return budget_;
     size_t screenBytes = static_cast<size_t>(std::max(0, screen_.w)) * static_cast<size_t>(std::max(0, screen_.h)) * 4;
-    return std::max(budget_, SdlRenderer::kBudgetScreens * screenBytes);
+    return std::max(budgetFloor_, budgetScreens_ * screenBytes);
 }
 
 void PictureCache::trimToBudget() {
