@@ -17,6 +17,7 @@
 #ifdef __EMSCRIPTEN__
 #include <SDL.h>
 #include <emscripten.h>
+#include <malloc.h>
 
 #include "app/FramePacer.hpp"
 #include "engine/GameObject.hpp"
@@ -27,6 +28,7 @@
 #include "localization/EngleskiInterfejs.hpp"
 #include "localization/Vezivanje.hpp"
 #include "platform/sdl/SdlPlatform.hpp"
+#include "platform/sdl/SdlRenderer.hpp"
 #include "platform/sqlite/SqlitePreferenceStore.hpp"
 #include "platform/web/BrowserPage.hpp"
 #include "platform/web/BrowserProbe.hpp"
@@ -158,6 +160,25 @@ extern "C" EMSCRIPTEN_KEEPALIVE void zbirko_give_up() {
 // Whether what this tab writes lasts (for the test of two tabs).
 extern "C" EMSCRIPTEN_KEEPALIVE int zbirko_store_keeps() {
     return zb::web::storeKeepsProgress() ? 1 : 0;
+}
+
+// What the game holds in memory, for the browser test's figures: the program's whole heap and,
+// within it or on the GPU, the textures of its pictures and texts.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* zbirko_memory() {
+    static std::string out;
+    struct mallinfo m = mallinfo();
+    out = "{\"heap\":" + std::to_string(EM_ASM_DOUBLE({ return HEAPU8.length; })) +
+          ",\"used\":" + std::to_string(m.uordblks);
+    if (browserGame) {
+        zb::SdlRenderer& drawer = browserGame->platform().renderer();
+        out += ",\"pictures\":" + std::to_string(drawer.pictureBytes()) +
+               ",\"shown\":" + std::to_string(drawer.shownPictureBytes()) +
+               ",\"pictureCount\":" + std::to_string(drawer.cachedPictures()) +
+               ",\"texts\":" + std::to_string(drawer.textBytes()) +
+               ",\"software\":" + std::string(browserGame->platform().softwareRenderer() ? "true" : "false");
+    }
+    out += "}";
+    return out.c_str();
 }
 
 // Frames that drew something, for the test of a still page.

@@ -224,6 +224,27 @@ TEST(Renderer, OverTheBudgetThePicturesLeastRecentlyUsedGoFirst) {
     EXPECT_EQ(c.drawer->cachedPictures(), 2u);  // the second one stayed; the first went
 }
 
+TEST(Renderer, TheBudgetHoldsSoManyScreensOfTheWindowOrItsFloor) {
+    // Pictures of 300x300 pixels on a 480x270 window: 360,000 bytes each, a screen 518,400.
+    // Three are drawn in turn; the one on show and the one the last drawing used always stay.
+    struct Case {
+        size_t screens, floor, kept;
+    } cases[] = {{2, 0, 2}, {3, 0, 3}, {1, 3 * 300 * 300 * 4, 3}};
+    for (const Case& k : cases) {
+        Canvas c;
+        c.drawer->setBudgetScreens(k.screens, k.floor);
+        auto& o = c.world.create("Slika");
+        o.addSprite();
+        o.sprite()->size = {300.0f / 27, 300.0f / 27};
+        for (const char* name : {"art/ui/star-full", "art/ui/star-empty", "art/ui/clock"}) {
+            o.sprite()->material = std::make_shared<Material>(Material{c.resources.acquire(name)});
+            c.drawer->draw(c.world);
+        }
+        EXPECT_EQ(c.drawer->cachedPictures(), k.kept) << k.screens << " screens, floor " << k.floor;
+        EXPECT_EQ(c.drawer->shownPictureBytes(), size_t(300 * 300 * 4));  // the clock on show
+    }
+}
+
 TEST(Renderer, DrawsTextWithTheGameFontAndCachesIt) {
     Canvas c;
     Color background = c.at({0, 0});

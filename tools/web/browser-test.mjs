@@ -220,19 +220,65 @@ function processMemory() {
   }
 }
 
-// A phone held upright: the page asks for it to be turned, with a picture.
+// A phone held upright: the page asks for it to be turned, with a picture. Turned upright in
+// battle, the picture shows at once and the game, laid out for landscape, is not laid out
+// again for a narrow strip; turned back, the battle goes on. Opened upright, the picture shows
+// and turned, the game.
 async function portrait(browser, url) {
-  const context = await browser.newContext({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true, locale: "en-US" });
+  const turnShown = page => page.evaluate(() => getComputedStyle(document.getElementById("turn")).display !== "none");
+  const canvasSize = page => page.evaluate(() => { const c = document.getElementById("canvas"); return `${c.width}x${c.height}`; });
+  // The longest task on the main thread from now until `end()` (a frozen page cannot paint).
+  const watchTasks = page => page.evaluate(() => {
+    window.zbirkoLongest = 0;
+    window.zbirkoLongTasks = new PerformanceObserver(list => {
+      for (const e of list.getEntries()) window.zbirkoLongest = Math.max(window.zbirkoLongest, e.duration);
+    });
+    window.zbirkoLongTasks.observe({ type: "longtask" });
+  });
+  const longest = async page => Math.round(await page.evaluate(() => { window.zbirkoLongTasks.disconnect(); return window.zbirkoLongest; }));
+  {
+    const context = await browser.newContext(phone);
+    const page = await context.newPage();
+    const p = await player(context, page, "turned");
+    await p.openPage(url);
+    await p.passAgeGate();
+    await p.throughLoader("turned");
+    await p.toMap("turned");
+    await p.tapOn("Level1");
+    await p.until(async () => (await p.probe()).labels.some(([n]) => n === "Jednacina") && !(await p.active("oblaci")), 15, "level 1's battle");
+    await page.waitForTimeout(1000);
+    const before = await canvasSize(page);
+    const equation = (await p.probe()).labels.find(([n]) => n === "Jednacina")[1];
+    await watchTasks(page);
+    await page.setViewportSize({ width: 390, height: 844 });
+    await page.waitForTimeout(1500);
+    const upright = await longest(page);
+    await p.screenshot("upright");
+    const whileUpright = await canvasSize(page);
+    check((await turnShown(page)) && whileUpright === before,
+      `turned upright in battle, the picture shows and the game keeps its landscape canvas (${before}, then ${whileUpright})`);
+    await watchTasks(page);
+    await page.setViewportSize({ width: 844, height: 390 });
+    await page.waitForTimeout(1500);
+    const back = await longest(page);
+    await p.screenshot("turned-back");
+    const after = (await p.probe()).labels.find(([n]) => n === "Jednacina");
+    check(!(await turnShown(page)) && (await canvasSize(page)) === before && after && after[1] === equation,
+      `turned back, the battle goes on where it was (${after ? after[1] : "no equation"})`);
+    figures.push(`turning a phone in battle at 844x390@3: longest task ${upright} ms upright, ${back} ms back (0: none over 50 ms)`);
+    await context.close();
+  }
+  const context = await browser.newContext({ ...phone, viewport: { width: 390, height: 844 } });
   const page = await context.newPage();
   await page.goto(url);
   await page.waitForFunction(() => window.zbirkoFirstFrameMs !== undefined, null, { timeout: 60000 });
   await page.waitForTimeout(500);
   await page.screenshot({ path: join(shots, `${String(++shotNumber).padStart(2, "0")}-portrait.png`) });
-  const shown = await page.evaluate(() => getComputedStyle(document.getElementById("turn")).display !== "none");
-  check(shown, "a phone held upright is asked to turn");
+  check(await turnShown(page), "a phone held upright is asked to turn");
   await page.setViewportSize({ width: 844, height: 390 });
   await page.waitForTimeout(300);
-  check(!(await page.evaluate(() => getComputedStyle(document.getElementById("turn")).display !== "none")), "turned, the game shows");
+  check(!(await turnShown(page)), "turned, the game shows");
+  check((await canvasSize(page)) === `${844 * 3}x${390 * 3}`, `turned, the canvas fills the page (${await canvasSize(page)})`);
   await context.close();
 }
 
@@ -312,7 +358,7 @@ async function familyPlays(browser, url) {
 
   const battleMemory = {};
   const answered = await p.playLevel(async () => {
-    battleMemory.heap = await page.evaluate(() => Module.HEAPU8.length);
+    Object.assign(battleMemory, await gameMemory(page));
     battleMemory.rss = processMemory();
     // The back key (Escape in a browser) pauses; "Play on" goes back to the battle.
     await page.keyboard.press("Escape");
@@ -324,7 +370,7 @@ async function familyPlays(browser, url) {
   });
   await page.waitForTimeout(2500);  // the stars fly in
   await screenshot("level-cleared");
-  figures.push(`in battle at 844x390@3 (WebGL): wasm memory ${(battleMemory.heap / 1048576).toFixed(0)} MB, ${battleMemory.rss}`);
+  figures.push(`in battle at 844x390@3 with WebGL: ${battleMemory.text}; ${battleMemory.rss}`);
   check((await page.evaluate(() => window.zbirkoPersistAsked)) === 1, "the first won level asks the browser to keep the data");
   // A turned phone or a resized window: the canvas follows the page.
   await page.setViewportSize({ width: 740, height: 360 });
@@ -448,6 +494,33 @@ async function withoutIndexedDb(browser, url, how) {
   await context.close();
 }
 
+// A private window. Playwright's contexts are Chromium's private (off-the-record) profiles,
+// which Chromium makes look like normal ones (the family case plays in one); other browsers
+// still give signs, made here: a small in-memory quota (Safari, older Chromium) or a refused
+// private file system (Safari, Firefox). The menu says progress cannot be saved, and the
+// window still keeps it while it is open.
+async function inPrivate(browser, url, sign) {
+  const context = await browser.newContext(phone);
+  if (sign === "quota")
+    await context.addInitScript(() => { StorageManager.prototype.estimate = async () => ({ quota: 80 * 1048576, usage: 0 }); });
+  else
+    await context.addInitScript(() => { StorageManager.prototype.getDirectory = async () => { throw new DOMException("The operation failed for an unknown transient reason", "UnknownError"); }; });
+  const page = await context.newPage();
+  const p = await player(context, page, `private-${sign.replace(/ /g, "-")}`);
+  await p.openPage(url);
+  await p.passAgeGate();
+  await p.throughLoader("private");
+  await page.waitForTimeout(500);
+  await p.screenshot("menu");
+  const note = (await p.probe()).labels.find(([n]) => n === "NapomenaTekst");
+  check(note && note[1] === "Progress cannot be saved right now" && !(await p.keeps()),
+    `a private window (${sign}) makes the menu say progress cannot be saved (${note ? note[1] : "no line"})`);
+  await page.waitForFunction(() => Module._zbirko_store_pending() === 0, null, { timeout: 10000 });
+  await p.openPage();
+  check(!(await p.active("NeutralAgeScreen")), `a private window (${sign}) keeps the progress while it is open (no second age gate)`);
+  await context.close();
+}
+
 // Two tabs of one profile: the second is told and may take the game over; the first then stops
 // writing and says so. With Web Locks, and with a BroadcastChannel only.
 async function twoTabs(browser, url, locks) {
@@ -520,15 +593,33 @@ async function cutDownload(browser, url) {
   await context.close();
 }
 
-// A school laptop whose graphics chip the browser refuses: no WebGL at a pixel ratio of 1.5.
-// The picture must fill the canvas and a level must be won by taps on what is drawn.
-async function withoutWebgl(executablePath, url) {
+// What the game holds in battle, in MB: the program's heap (without WebGL the pictures and the
+// drawn screen are in it), the textures of its pictures and texts on the GPU (with WebGL), and
+// the canvas's pixels: with WebGL its drawing buffer and the one on show, without WebGL its own
+// backing (the image put on it is a view of the heap).
+async function gameMemory(page) {
+  const m = await page.evaluate(() => {
+    const c = document.getElementById("canvas");
+    return { ...JSON.parse(Module.UTF8ToString(Module._zbirko_memory())), canvas: c.width * c.height * 4 };
+  });
+  const mb = n => Math.round(n / 1048576);
+  const gpu = m.software ? 0 : m.pictures + m.texts;
+  const total = m.heap + gpu + m.canvas * (m.software ? 1 : 2);
+  return { total: mb(total), text: `${mb(total)} MB: wasm heap ${mb(m.heap)} MB (${mb(m.used)} MB in use), ${m.pictureCount} pictures ${mb(m.pictures)} MB ` +
+    `(${mb(m.shown)} MB on show) and texts ${mb(m.texts)} MB ` +
+    `${m.software ? "(in the heap)" : "(textures)"}, canvas ${mb(m.canvas)} MB${m.software ? "" : " twice"}` };
+}
+
+// A school laptop whose graphics chip the browser refuses: no WebGL, at a pixel ratio of 1.5
+// (125-150 % scaling) and of 3 (a phone). The picture must fill the canvas and a level must be
+// won by taps on what is drawn.
+async function withoutWebgl(executablePath, url, ratio) {
   const browser = await chromium.launch({ executablePath, args: ["--disable-webgl", "--disable-3d-apis", "--disable-gpu",
     "--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run"] });
   try {
-    const context = await browser.newContext({ viewport: { width: 844, height: 390 }, deviceScaleFactor: 1.5, hasTouch: true, locale: "en-US" });
+    const context = await browser.newContext({ viewport: { width: 844, height: 390 }, deviceScaleFactor: ratio, hasTouch: true, locale: "en-US" });
     const page = await context.newPage();
-    const p = await player(context, page, "no-webgl");
+    const p = await player(context, page, `no-webgl-${ratio}`);
     await p.openPage(url);
     check(!(await page.evaluate(() => !!document.createElement("canvas").getContext("webgl"))), "WebGL is off in this browser");
     const [w, h] = await page.evaluate(() => [document.getElementById("canvas").width, document.getElementById("canvas").height]);
@@ -546,13 +637,20 @@ async function withoutWebgl(executablePath, url) {
       return colours.size;
     });
     let colours = 0;
-    const answered = await p.playLevel(async () => { colours = await coverage(); });
+    let memory = null;
+    const answered = await p.playLevel(async () => {
+      colours = await coverage();
+      memory = await gameMemory(page);
+      memory.rss = processMemory();
+    });
     await page.waitForTimeout(1500);
     await p.screenshot("level-cleared");
-    check(w === Math.round(844 * 1.5) && h === Math.round(390 * 1.5) && colours > 20,
+    // Beyond two pixels per CSS pixel the processor draws at two, and the page stretches it.
+    const drawn = Math.min(ratio, 2);
+    check(w === Math.round(844 * drawn) && h === Math.round(390 * drawn) && colours > 20,
       `without WebGL the picture fills the ${w}x${h} canvas (${colours} colours in its lower right corner)`);
-    check(answered > 0 && (await p.active("LevelClearedEkran")), `without WebGL at a pixel ratio of 1.5 level 1 is won by taps (${answered} answers)`);
-    figures.push(`after level 1 at 844x390@1.5 without WebGL: wasm memory ${((await page.evaluate(() => Module.HEAPU8.length)) / 1048576).toFixed(0)} MB, ${processMemory()}`);
+    check(answered > 0 && (await p.active("LevelClearedEkran")), `without WebGL at a pixel ratio of ${ratio} level 1 is won by taps (${answered} answers)`);
+    figures.push(`in battle at 844x390@${ratio} without WebGL: ${memory.text}; ${memory.rss}`);
     await context.close();
   } finally {
     await browser.close();
@@ -627,10 +725,13 @@ async function main() {
     ["family", () => familyPlays(browser, url)],
     ["no-indexeddb", () => withoutIndexedDb(browser, url, "gone")],
     ["indexeddb-blocked", () => withoutIndexedDb(browser, url, "refused")],
+    ["private-quota", () => inPrivate(browser, url, "quota")],
+    ["private-files", () => inPrivate(browser, url, "file system")],
     ["tabs-locks", () => twoTabs(browser, url, true)],
     ["tabs-channel", () => twoTabs(browser, url, false)],
     ["cut-download", () => cutDownload(browser, url)],
-    ["no-webgl", () => withoutWebgl(executablePath, url)],
+    ["no-webgl", () => withoutWebgl(executablePath, url, 1.5)],
+    ["no-webgl-3", () => withoutWebgl(executablePath, url, 3)],
     ["portrait", () => portrait(browser, url)],
     ["offline", () => offline(browser)],
   ];

@@ -7,7 +7,7 @@ set(ZBIRKO_WEB_PACK "${CMAKE_BINARY_DIR}/pack")
 target_link_options(zbirko PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
-  -sINITIAL_MEMORY=67108864
+  -sINITIAL_MEMORY=33554432
   -sMIN_WEBGL_VERSION=1
   # SDL resumes its audio through this helper, which the linker leaves out unless asked.
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/tools/web/library-funcs.txt"

@@ -272,11 +272,18 @@ CachedTexture* PictureCache::picture(const std::string& file, int w, int h) {
 
 // Over the budget, the least recently used pictures go first: those of earlier scenes, then
 // those of this scene not drawn in this frame. The list of the last frame keeps its own.
+size_t PictureCache::shownBytes() const {
+    size_t sum = 0;
+    for (const auto& [key, t] : pictures_)
+        if (t.texture && t.lastUsed == frame_) sum += static_cast<size_t>(t.w) * static_cast<size_t>(t.h) * 4;
+    return sum;
+}
+
 size_t PictureCache::budget() const {
     // A scene's pictures grow with the window: a larger window gets room for as many screens.
     if (budget_ != SdlRenderer::kDefaultBudgetBytes) return budget_;
     size_t screenBytes = static_cast<size_t>(std::max(0, screen_.w)) * static_cast<size_t>(std::max(0, screen_.h)) * 4;
-    return std::max(budget_, SdlRenderer::kBudgetScreens * screenBytes);
+    return std::max(budgetFloor_, budgetScreens_ * screenBytes);
 }
 
 void PictureCache::trimToBudget() {

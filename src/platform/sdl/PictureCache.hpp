@@ -69,7 +69,14 @@ public:
 
     size_t size() const { return pictures_.size(); }
     size_t bytes() const { return pictureBytes_; }
+    // Of those, the pictures the last frame showed.
+    size_t shownBytes() const;
     void setBudget(size_t bytes) { budget_ = bytes; }
+    // Without a budget of its own, room for `screens` screens of the window, at least `floor`.
+    void setBudgetScreens(size_t screens, size_t floor) {
+        budgetScreens_ = screens;
+        budgetFloor_ = floor;
+    }
     void clear();
 
 private:
@@ -90,6 +97,8 @@ private:
     std::map<Key, CachedTexture, ViewKeyLess> pictures_;
     size_t pictureBytes_ = 0;
     size_t budget_ = SdlRenderer::kDefaultBudgetBytes;
+    size_t budgetScreens_ = SdlRenderer::kBudgetScreens;
+    size_t budgetFloor_ = SdlRenderer::kDefaultBudgetBytes;
     PixelRect screen_;
     std::uint64_t frame_ = 0;
     std::uint64_t sceneFrame_ = 0;  // first frame of the current set of objects

@@ -17,6 +17,21 @@
 
 namespace zb {
 
+namespace {
+
+// A phone's browser gives a tab far less memory than a desktop gives the game: the pictures
+// kept for a quick return to earlier scenes get room for two screens, at least 24 MB (24 MB at
+// 844x390 and a pixel ratio of 3), rather than eight. Those of the scene on show always stay.
+void fitBudget(SdlRenderer& drawer) {
+#ifdef __EMSCRIPTEN__
+    drawer.setBudgetScreens(2, 24u << 20);
+#else
+    (void)drawer;
+#endif
+}
+
+}  // namespace
+
 SdlPlatform::SdlPlatform(Log& log) : log_(log) {}
 
 std::unique_ptr<SdlPlatform> SdlPlatform::create(const Options& options, Resources& resources,
@@ -103,6 +118,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::create(const Options& options, Resourc
     if (TTF_Init() != 0) log.warning(std::string("text disabled: ") + TTF_GetError());
     IMG_Init(IMG_INIT_PNG);
     p->drawer_ = std::make_unique<SdlRenderer>(p->renderer_, resources, log, p->software_);
+    fitBudget(*p->drawer_);
     if (p->surface_) {
         SDL_Surface* surface = p->surface_;
         p->drawer_->setDirectTarget([surface] { return surface; });
@@ -140,9 +156,36 @@ Vec2 SdlPlatform::toRendererPixels(int x, int y) const {
 
 void SdlPlatform::fitCanvasSurface() {
 #ifdef __EMSCRIPTEN__
-    int w = EM_ASM_INT({ return Module.canvas.width; });
-    int h = EM_ASM_INT({ return Module.canvas.height; });
-    if (w < 1 || h < 1 || (surface_ && surface_->w == w && surface_->h == h)) return;
+    // Drawn by the processor, every pixel costs memory and time: beyond two pixels per CSS pixel
+    // (a phone's ratio of 3) the screen is drawn at two and the page stretches it over the
+    // canvas, which then has the drawn size (SDL sizes it anew after each resize).
+    constexpr double kMostPixelsPerCssPixel = 2.0;
+    // clang-format off
+    int w = EM_ASM_INT({
+        var c = Module.canvas;
+        return (window.devicePixelRatio || 1) > $0 ? Math.round(c.clientWidth * $0) : c.width;
+    }, kMostPixelsPerCssPixel);
+    int h = EM_ASM_INT({
+        var c = Module.canvas;
+        return (window.devicePixelRatio || 1) > $0 ? Math.round(c.clientHeight * $0) : c.height;
+    }, kMostPixelsPerCssPixel);
+    // clang-format on
+    if (w < 1 || h < 1) return;
+    // clang-format off
+    auto fitCanvas = [](int cw, int ch) {
+        return EM_ASM_INT({
+            var c = Module.canvas;
+            if (c.width == $0 && c.height == $1) return 0;
+            c.width = $0;
+            c.height = $1;
+            return 1;
+        }, cw, ch) != 0;
+    };
+    // clang-format on
+    if (surface_ && surface_->w == w && surface_->h == h) {
+        if (fitCanvas(w, h)) needsFullRedraw_ = true;  // a new size clears the canvas
+        return;
+    }
     // Bytes in the canvas's order, R G B A.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
     SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
@@ -160,8 +203,10 @@ void SdlPlatform::fitCanvasSurface() {
     renderer_ = renderer;
     if (hadDrawer) {
         drawer_ = std::make_unique<SdlRenderer>(renderer_, *resources_, log_, true);
+        fitBudget(*drawer_);
         drawer_->setDirectTarget([surface] { return surface; });
     }
+    fitCanvas(w, h);
     needsFullRedraw_ = true;
 #endif
 }
@@ -173,10 +218,12 @@ void SdlPlatform::showOnCanvas() {
         var canvas = Module.canvas;
         var ctx = Module.zbirkoCanvas2d || (Module.zbirkoCanvas2d = canvas.getContext("2d", {alpha: false}));
         if (!ctx) return;
+        // The image is a view of the surface in the heap, not a copy of it (a copy costs as
+        // much memory again); a grown heap is a new buffer, so the view is made again.
         var image = Module.zbirkoCanvasImage;
-        if (!image || image.width != $1 || image.height != $2)
-            image = Module.zbirkoCanvasImage = ctx.createImageData($1, $2);
-        image.data.set(HEAPU8.subarray($0, $0 + $1 * $2 * 4));
+        if (!image || image.width != $1 || image.height != $2 || image.data.buffer !== HEAPU8.buffer ||
+            image.data.byteOffset != $0)
+            image = Module.zbirkoCanvasImage = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, $0, $1 * $2 * 4), $1, $2);
         ctx.putImageData(image, 0, 0);
     }, surface_->pixels, surface_->w, surface_->h);
     // clang-format on

@@ -45,7 +45,10 @@ void SdlRenderer::setDirectTarget(std::function<SDL_Surface*()> target) { softwa
 size_t SdlRenderer::cachedPictures() const { return pictures_->size(); }
 size_t SdlRenderer::cachedTexts() const { return texts_->size(); }
 size_t SdlRenderer::pictureBytes() const { return pictures_->bytes(); }
+size_t SdlRenderer::shownPictureBytes() const { return pictures_->shownBytes(); }
+size_t SdlRenderer::textBytes() const { return texts_->bytes(); }
 void SdlRenderer::setBudget(size_t bytes) { pictures_->setBudget(bytes); }
+void SdlRenderer::setBudgetScreens(size_t screens, size_t floor) { pictures_->setBudgetScreens(screens, floor); }
 
 void SdlRenderer::prepare(const World& world) {
     if (world.objects().size() != preparedObjects_) pictures_->newObjects();

@@ -117,7 +117,11 @@ public:
     size_t cachedPictures() const;
     size_t cachedTexts() const;
     size_t pictureBytes() const;
+    size_t shownPictureBytes() const;
+    size_t textBytes() const;
     void setBudget(size_t bytes);
+    // The default budget's rule: `screens` screens of the window, at least `floor` bytes.
+    void setBudgetScreens(size_t screens, size_t floor);
     // Whether pictures under a covering transition are made in the background (the default)
     // rather than in the frame that needs them.
     void setDeferUnderCover(bool defer) { deferAllowed_ = defer; }

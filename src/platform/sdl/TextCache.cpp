@@ -22,6 +22,12 @@ constexpr std::size_t kWidestKept = 4096;
 
 }  // namespace
 
+size_t TextCache::bytes() const {
+    size_t sum = 0;
+    for (const auto& [k, t] : texts_) sum += static_cast<size_t>(t.w) * static_cast<size_t>(t.h) * 4;
+    return sum;
+}
+
 void TextCache::clear() {
     for (auto& [k, t] : texts_) SDL_DestroyTexture(t.texture);
     for (auto& [k, f] : fonts_) TTF_CloseFont(f);

@@ -43,6 +43,8 @@ public:
     void evict();
     void clear();
     size_t size() const { return texts_.size(); }
+    // The pixels of the cached texts' textures, four bytes each.
+    size_t bytes() const;
 
 private:
     using TextKey = std::tuple<std::string, int, std::string, std::uint32_t, int, int>;

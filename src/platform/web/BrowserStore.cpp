@@ -15,6 +15,7 @@ struct StoreState {
     std::function<void()> released;
     bool lasting = false;   // the folder was read from IndexedDB and goes back there
     bool guest = false;     // another tab holds the progress: this one never writes it
+    bool fleeting = false;  // a private window: what is stored goes with the window
     bool failing = false;   // the last copy failed
     bool changed = false;   // written since the last flush began
     int flushing = 0;       // copies to IndexedDB under way
@@ -118,9 +119,10 @@ std::string storeFolder() {
     return "/zbirko";
 }
 
-extern "C" EMSCRIPTEN_KEEPALIVE void zbirko_store_loaded(int lasting, int guest) {
+extern "C" EMSCRIPTEN_KEEPALIVE void zbirko_store_loaded(int lasting, int guest, int fleeting) {
     state().lasting = lasting != 0;
     state().guest = guest != 0;
+    state().fleeting = fleeting != 0;
     auto ready = std::move(state().ready);
     if (ready) ready();
 }
@@ -152,24 +154,25 @@ void loadStore(std::function<void()> ready) {
     EM_ASM({
         var folder = UTF8ToString($0);
         var guest = Module.zbirkoGuest ? 1 : 0;
+        var fleeting = Module.zbirkoPrivate ? 1 : 0;
         try { FS.mkdir(folder); } catch (e) {}
         var idb = null;
         try { idb = typeof indexedDB !== "undefined" ? indexedDB : null; } catch (e) {}
         if (!idb) {
             console.warn("zbirko: no IndexedDB, progress is kept for this visit only");
-            _zbirko_store_loaded(0, guest);
+            _zbirko_store_loaded(0, guest, fleeting);
             return;
         }
         try {
             FS.mount(IDBFS, {}, folder);
         } catch (e) {
             console.warn("zbirko: no persistent storage, progress is kept for this visit only: " + e);
-            _zbirko_store_loaded(0, guest);
+            _zbirko_store_loaded(0, guest, fleeting);
             return;
         }
         FS.syncfs(true, function(err) {
             if (err) console.warn("zbirko: cannot read the stored progress, it is kept for this visit only: " + err);
-            _zbirko_store_loaded(err ? 0 : 1, guest);
+            _zbirko_store_loaded(err ? 0 : 1, guest, fleeting);
         });
     }, storeFolder().c_str());
     // clang-format on
@@ -209,7 +212,7 @@ void flushStore() {
 
 bool storeKeepsProgress() {
     const StoreState& s = state();
-    return s.lasting && !s.guest && !s.failing;
+    return s.lasting && !s.guest && !s.failing && !s.fleeting;
 }
 
 bool storeIsGuest() {

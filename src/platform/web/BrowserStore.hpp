@@ -20,7 +20,8 @@ void watchStoreWrites();
 void flushStore();
 
 // Whether what is written now lasts beyond this visit: the browser gave its storage, the last
-// copy worked and no other tab holds the progress.
+// copy worked, no other tab holds the progress and the page saw no private window (whose
+// storage is still written, and lasts as long as the window).
 bool storeKeepsProgress();
 
 // Whether another tab held the progress when this one started (the page decides, with
