@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/Log.hpp"
+#include "platform/sqlite/SqliteReadOnly.hpp"
 
 namespace zb {
 
@@ -292,22 +293,8 @@ bool SqliteHistory::clearAside() {
 
 bool SqliteHistory::readFile(const std::string& path, int fromDay, int toDay, Rows& rows,
                              std::string& error) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        error = "there is no store at " + path;
-        return false;
-    }
-    sqlite3* db = nullptr;
-    int flags = SQLITE_OPEN_READONLY;
-#ifdef SQLITE_OPEN_NOFOLLOW
-    flags |= SQLITE_OPEN_NOFOLLOW;
-#endif
-    if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-        error = std::string("cannot open ") + path + ": " + (db ? sqlite3_errmsg(db) : "no memory");
-        sqlite3_close(db);
-        return false;
-    }
-    sqlite3_busy_timeout(db, 2000);
+    sqlite3* db = sqliteread::open(path, error);
+    if (!db) return false;
     bool ok = readTables(db, fromDay, toDay, rows, error);
     if (!ok) error = "cannot read the history of " + path + ": " + error;
     sqlite3_close(db);

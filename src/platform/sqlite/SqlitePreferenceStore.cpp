@@ -20,6 +20,7 @@
 
 #include "engine/DataFile.hpp"
 #include "engine/Log.hpp"
+#include "platform/sqlite/SqliteReadOnly.hpp"
 
 namespace zb {
 
@@ -617,22 +618,8 @@ bool SqlitePreferenceStore::peekText(const std::string& path, const std::string&
                                      std::string& value, bool& found, std::string& error) {
     value.clear();
     found = false;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        error = "there is no store at " + path;
-        return false;
-    }
-    sqlite3* db = nullptr;
-    int flags = SQLITE_OPEN_READONLY;
-#ifdef SQLITE_OPEN_NOFOLLOW
-    flags |= SQLITE_OPEN_NOFOLLOW;
-#endif
-    if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
-        error = std::string("cannot open ") + path + ": " + (db ? sqlite3_errmsg(db) : "no memory");
-        sqlite3_close(db);
-        return false;
-    }
-    sqlite3_busy_timeout(db, 2000);
+    sqlite3* db = sqliteread::open(path, error);
+    if (!db) return false;
     sqlite3_stmt* st = nullptr;
     bool ok = sqlite3_prepare_v2(db, "SELECT text_value FROM prefs WHERE key = ?1", -1, &st, nullptr) ==
               SQLITE_OK;
