@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsqlite3-dev libpugixml-dev libfribidi-dev
+  libsqlite3-dev libpugixml-dev libfribidi-dev libespeak-ng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [ "${ZBIRKO_NEEDS_DISPLAY:-0}" = 1 ]; then packages+=(xvfb xauth); fi

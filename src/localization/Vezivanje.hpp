@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Material.hpp"
+#include "localization/CitanjeTekstovi.hpp"
 
 namespace zb {
 
@@ -18,8 +19,9 @@ class Resources;
 // texts standing in for what it lacks, and showing, dressing and sizing lists of labels.
 namespace vezivanje {
 
-// Positions 0 to 95 are read by the binders.
-inline constexpr int kPozicija = 96;
+// Positions 0 to 95 and those of reading aloud are read by the binders (96 to 98 are the
+// browser page's).
+inline constexpr int kPozicija = citanje::kTekstovi + citanje::kBroj;
 
 // Where a text is shown: a top-level screen or dialog and the path below it. A path element
 // "Name#n" is the n-th child of that name, counted from 0.

@@ -8,6 +8,7 @@
 #include "engine/Log.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/TouchTarget.hpp"
+#include "localization/CitanjeTekstovi.hpp"
 #include "localization/XMLParser.hpp"
 #include "menus/NapomenaCuvanje.hpp"
 #include "menus/SettingsMeni.hpp"
@@ -67,6 +68,8 @@ const Extra kExtras[] = {
     {{"MapaEkran", {"TezinaMapa", "TezinaMapa3", "TezinaMapaTekst"}}, texts::TezinaTesko},
     {{"SettingsEkran", {"NapomenaOtvorena", "NapomenaTekst"}}, SettingsMeni::kOtvorenaPozicija},
     {{"SettingsEkran", {"NapomenaNeotvorena", "NapomenaTekst"}}, SettingsMeni::kNeotvorenaPozicija},
+    {{"SettingsEkran", {"NapomenaBezGlasa", "NapomenaTekst"}}, citanje::kBezGlasa},
+    {{"SettingsEkran", {"CitajDugme", "Natpis"}}, citanje::kCitaj},
 };
 // Places that show a slot's text a second time; their English layers keep the scene's text.
 const Extra kCopies[] = {
