@@ -263,8 +263,21 @@ GameObject& buildSettingsScreen(World& world, const MenuParts& parts) {
     };
     meni.NapomenaOtvorena = napomena("NapomenaOtvorena", SettingsMeni::kOtvorenaPozicija);
     meni.NapomenaNeotvorena = napomena("NapomenaNeotvorena", SettingsMeni::kNeotvorenaPozicija);
-    // In the same place: reading aloud is on and nothing here speaks the language.
-    meni.NapomenaBezGlasa = napomena("NapomenaBezGlasa", citanje::kBezGlasa);
+    // In the same place, a little lower and smaller so two lines clear the language button:
+    // reading aloud is on and nothing here speaks the language.
+    GameObject& bezGlasa = world.create("NapomenaBezGlasa", &screen);
+    bezGlasa.localPosition = {-0.3f, -3.62f, 0};
+    build::label(world, {.name = "NapomenaTekst",
+                         .parent = &bezGlasa,
+                         .position = {0, 0, 0},
+                         .text = engleski(citanje::kBezGlasa),
+                         .size = 0.34f,
+                         .color = style::Ink,
+                         .layer = L,
+                         .order = 4,
+                         .maxWidth = 6.6f});
+    bezGlasa.setActive(false);
+    meni.NapomenaBezGlasa = &bezGlasa;
     screen.setActive(false);
     return screen;
 }
