@@ -1,11 +1,13 @@
 #include "audio/CitacPitanja.hpp"
 
+#include "audio/SkriptaZvuci1.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Label.hpp"
 #include "engine/Log.hpp"
 #include "engine/PreferenceStore.hpp"
 #include "engine/World.hpp"
 #include "foundation/FocusRing.hpp"
+#include "foundation/Names.hpp"
 #include "foundation/PrefKeys.hpp"
 #include "foundation/Session.hpp"
 #include "localization/Izgovor.hpp"
@@ -32,6 +34,12 @@ void CitacPitanja::enabled() {
 void CitacPitanja::disabled() { utisaj(); }
 void CitacPitanja::destroyed() { utisaj(); }
 
+bool CitacPitanja::klipSvira() const {
+    GameObject* zvuci = find(names::HolderZvuci);
+    SkriptaZvuci1* s = zvuci ? zvuci->get<SkriptaZvuci1>() : nullptr;
+    return s && s->GovorSvira();
+}
+
 bool CitacPitanja::smeGovoriti() const {
     const Session& s = Session::current();
     return s.Zvuci && !s.Pauza && !s.PrivremenoMrtav;
@@ -47,11 +55,18 @@ void CitacPitanja::ProcitajPitanje(const std::vector<std::string>& rezultat) {
         utisaj();  // the question changed: the last one is not said on
         return;
     }
+    // The battle's first question comes with the spoken "fight!": it follows that.
+    if (klipSvira()) {
+        utisaj();
+        ceka_ = true;
+        return;
+    }
     izgovori(pitanje_);
 }
 
 void CitacPitanja::PonoviPitanje() {
     if (pitanje_.empty() || !smeGovoriti()) return;
+    ceka_ = false;
     izgovori(pitanje_);
 }
 
@@ -66,13 +81,18 @@ void CitacPitanja::izgovori(const std::string& reci) {
 }
 
 void CitacPitanja::utisaj() {
+    ceka_ = false;
     if (!govori_) return;
     govori_ = false;
     world().speech().stop();
 }
 
 void CitacPitanja::frame() {
-    if (govori_ && !smeGovoriti()) utisaj();
+    if ((govori_ || ceka_) && !smeGovoriti()) utisaj();
+    if (ceka_ && !klipSvira()) {
+        ceka_ = false;
+        izgovori(pitanje_);
+    }
     if (!prsten_) return;
     std::uint64_t sada = prsten_->Fokusiran();
     if (sada == fokus_) return;

@@ -36,11 +36,13 @@ public:
 
 private:
     bool smeGovoriti() const;
+    bool klipSvira() const;
     void izgovori(const std::string& reci);
     void utisaj();
 
     std::string pitanje_;
     bool govori_ = false;
+    bool ceka_ = false;  // the question waits for a voice clip to end
     std::uint64_t fokus_ = 0;
     FocusRing* prsten_ = nullptr;
 };
