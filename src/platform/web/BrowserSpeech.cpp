@@ -59,7 +59,12 @@ void BrowserSpeech::prepare() { zb_speech_setup(); }
 SpeechDevice::Voice BrowserSpeech::voice(const std::string& language) {
     zb_speech_setup();
     int v = zb_speech_voice(language.c_str());
-    return v > 0 ? Voice::Yes : v == 0 ? Voice::No : Voice::Unknown;
+    if (v >= 0) return v > 0 ? Voice::Yes : Voice::No;
+    // A browser whose list stays empty has no voices at all (headless ones, some Linux
+    // builds without a speech service): after a little while that is what the setting says.
+    double now = emscripten_get_now();
+    if (askedMs_ < 0) askedMs_ = now;
+    return now - askedMs_ > kListWaitMs ? Voice::No : Voice::Unknown;
 }
 
 bool BrowserSpeech::say(const std::string& words, const std::string& language) {

@@ -18,7 +18,9 @@ public:
     void prepare() override;
 
 private:
+    static constexpr double kListWaitMs = 1500;
     Log& log_;
+    double askedMs_ = -1;  // when the voice list was first found empty
 };
 
 }  // namespace zb
