@@ -105,6 +105,31 @@ void SpeechFirstQuestionCold(benchmark::State& state) {
 // (--benchmark_filter=SpeechFirstQuestionCold) for the cold figure.
 BENCHMARK(SpeechFirstQuestionCold)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// What the caller (the frame) spends in say() when the language changes: the new voice's
+// dictionary is loaded there (Russian's is the largest, 2 MB).
+void SpeechVoiceChangeInTheFrame(benchmark::State& state) {
+    Log log;
+    log.setEcho(false);
+    RecordingAudioDevice audio;
+    EspeakSpeech speech(log, audio);
+    if (firstSample(speech, "7 + 5", "Engleski") < 0) {
+        state.SkipWithError("no espeak-ng");
+        return;
+    }
+    waitIdle(speech);
+    bool ruski = true;
+    for (auto _ : state) {
+        const char* jezik = ruski ? "Ruski" : "Engleski";
+        std::string words = Izgovor::pitanje("7 + 5", {}, jezik);
+        auto start = std::chrono::steady_clock::now();
+        speech.say(words, Izgovor::glas(jezik));
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        waitIdle(speech);
+        ruski = !ruski;
+    }
+}
+BENCHMARK(SpeechVoiceChangeInTheFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
 // Memory once every language's voice has spoken: what a child switching languages costs.
 void SpeechMemoryAllLanguages(benchmark::State& state) {
     for (auto _ : state) {
