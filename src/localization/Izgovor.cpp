@@ -68,7 +68,8 @@ const ReciRacuna& Izgovor::reci(const std::string& imeLok) {
     return IzgovorTabela::kReci[0];
 }
 
-std::string Izgovor::glas(const std::string& imeLok) { return reci(imeLok).glas; }
+// The language's own code names its espeak-ng voice and its browser voices alike.
+std::string Izgovor::glas(const std::string& imeLok) { return JezikZapis::za(imeLok).kod; }
 
 Izgovor::Delovi Izgovor::rastavi(const std::string& jednacina) {
     Delovi d;

@@ -26,7 +26,7 @@ public:
                                const std::vector<std::string>& odgovori, const std::string& imeLok);
     // An answer button's text as said: a number or a sum.
     static std::string odgovor(const std::string& tekst, const std::string& imeLok);
-    // The voice of a language (a code such as "de"); English for a name outside the table.
+    // The voice of a language: its code ("de", "nb"); English for a name outside the table.
     static std::string glas(const std::string& imeLok);
     static const ReciRacuna& reci(const std::string& imeLok);
 

@@ -87,7 +87,7 @@ TEST(Izgovor, EveryLanguageHasItsWordsAndAVoice) {
     for (const Jezik& j : JezikTabela::kJezici) {
         const ReciRacuna& r = Izgovor::reci(j.ImeLok);
         EXPECT_STREQ(r.ImeLok, j.ImeLok);
-        for (const char* rec : {r.glas, r.plus, r.minus, r.puta, r.podeljeno, r.jednako, r.nepoznato})
+        for (const char* rec : {r.plus, r.minus, r.puta, r.podeljeno, r.jednako, r.nepoznato})
             EXPECT_TRUE(rec && *rec) << j.ImeLok;
         for (const char* obrazac : {r.pitanje, r.koji, r.isto})
             EXPECT_NE(std::string(obrazac).find("{}"), std::string::npos) << j.ImeLok;

@@ -35,6 +35,7 @@ void SdlAudioDevice::open() {
     if (Mix_QuerySpec(&deviceRate_, &format, &deviceChannels_) == 0 || format != AUDIO_S16SYS) {
         // The voice path mixes 16-bit samples only.
         deviceChannels_ = 0;
+        log_.warning("speech: the audio device takes no 16-bit samples, questions stay silent");
     } else {
         Mix_SetPostMix(&SdlAudioDevice::mixStream, this);
     }
