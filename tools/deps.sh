@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsqlite3-dev libpugixml-dev libfribidi-dev
+  libsqlite3-dev libpugixml-dev libfribidi-dev libespeak-ng-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   sqlite3  # the report's CSV is checked by importing it as a spreadsheet-minded tool would
 )

@@ -317,6 +317,16 @@ std::span<const Driver::Verb> Driver::expectVerbs() {
              return kPassed;
          },
          "a log line so far contains TEXT"},
+        {"expect log-count", "\"TEXT\" N", 2, 2,
+         [](Driver& d, C c) {
+             int n = 0;
+             if (!parseInt(c.args[1], 0, 1000000, n)) return d.bad(c, "expect log-count takes a count");
+             size_t got = d.game_.log().count(c.args[0]);
+             if (got != static_cast<size_t>(n))
+                 return d.fail(c, c.args[1] + " log lines with \"" + c.args[0] + "\"", std::to_string(got));
+             return kPassed;
+         },
+         "exactly N log lines so far contain TEXT"},
         {"expect sound", "N|none", 1, 1, [](Driver& d, C c) { return d.expectSound(c); },
          "the command before (expectations aside) played sound effect N, or none"},
         {"expect child", "NAME|ID", 1, 1, [](Driver& d, C c) { return d.expectChild(c); },

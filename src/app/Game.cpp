@@ -33,6 +33,11 @@
 #include "platform/sdl/SdlRenderer.hpp"
 #include "platform/sqlite/SqlitePreferenceStore.hpp"
 #include "platform/sdl/SdlAudioDevice.hpp"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/BrowserSpeech.hpp"
+#else
+#include "platform/speech/EspeakSpeech.hpp"
+#endif
 #include "scenes/Scenes.hpp"
 #ifdef __EMSCRIPTEN__
 #include "platform/web/BrowserPage.hpp"
@@ -124,6 +129,7 @@ bool prepareDataFolder(const std::string& dir, Log& log, std::string& error) {
 Game::~Game() {
     quit();
     world_.reset();
+    speech_.reset();
     host_.reset();
     platform_.reset();
     audio_.reset();
@@ -203,6 +209,13 @@ bool Game::start(std::string& error) {
     if (recording_) recording_->setClock([this] { return world_->time(); });
     host_ = std::make_unique<LoggingHost>(log_);
     world_->setHost(host_.get());
+    // Headless runs speak too, into the recording device, so scripts see what is said.
+#ifdef __EMSCRIPTEN__
+    speech_ = std::make_unique<BrowserSpeech>(log_);
+#else
+    speech_ = std::make_unique<EspeakSpeech>(log_, *audio_);
+#endif
+    world_->setSpeech(speech_.get());
     // Headless runs never start a browser: the address is only logged.
     if (!options_.headless)
         world_->setUrlOpener([this](const std::string& url) { return browser_.open(url); },

@@ -97,6 +97,7 @@ private:
     RecordingAudioDevice* recording_ = nullptr;
     SdlAudioDevice* sdlAudio_ = nullptr;
     std::unique_ptr<LoggingHost> host_;
+    std::unique_ptr<SpeechDevice> speech_;  // after the world, before the audio it plays on
     BrowserLauncher browser_{log_};
     std::unique_ptr<SdlPlatform> platform_;
     std::unique_ptr<World> world_;

@@ -60,6 +60,16 @@ std::vector<AudioSource*>* SkriptaZvuci1::govor(int skup) {
     return lists[skup];
 }
 
+bool SkriptaZvuci1::GovorSvira() {
+    std::vector<AudioSource*>* lista = govor(skupGovora());
+    for (std::vector<AudioSource*>* l : {lista, &BossGovor}) {
+        if (!l) continue;
+        for (AudioSource* s : *l)
+            if (s && s->isPlaying()) return true;
+    }
+    return false;
+}
+
 int SkriptaZvuci1::skupGovora() const {
     int vlastiti = GovorJezika::skup(Session::current().jezik);
     if (vlastiti >= 0) return vlastiti;

@@ -38,6 +38,9 @@ public:
     // The clip set that speaks now: the current language's own, else that of `JezikID`; -1 when
     // `JezikID` is no voice number.
     int skupGovora() const;
+    // A voice clip (of the set that speaks now, or the boss's) is being heard: the reader of
+    // the questions waits for it rather than talk over it.
+    bool GovorSvira();
 
 private:
     Sequence Presao(int k);

@@ -1,8 +1,10 @@
 #pragma once
+#include <memory>
 
 namespace zb {
 
 class AudioSource;
+class PcmStream;
 
 // Plays audio sources. The SDL_mixer device is the real one; tests record instead.
 class AudioDevice {
@@ -13,6 +15,10 @@ public:
     virtual void volumeChanged(AudioSource& source) = 0;
     virtual bool isPlaying(const AudioSource& source) const = 0;
     virtual void forget(AudioSource& source) = 0;  // the source is going away
+    // A voice still being made (speech): mixed over everything else from its first samples
+    // until it is done or another takes its place. A device without the path drops it.
+    virtual void playStream(std::shared_ptr<PcmStream> stream) { (void)stream; }
+    virtual void stopStream() {}
 };
 
 }  // namespace zb

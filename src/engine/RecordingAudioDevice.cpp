@@ -27,6 +27,11 @@ bool RecordingAudioDevice::isPlaying(const AudioSource& source) const {
     return playing_.count(&source) > 0 && source.loop;
 }
 
+void RecordingAudioDevice::playStream(std::shared_ptr<PcmStream> stream) {
+    stream_ = std::move(stream);
+    ++streams_;
+}
+
 void RecordingAudioDevice::forget(AudioSource& source) { playing_.erase(&source); }
 
 std::vector<RecordingAudioDevice::Event> RecordingAudioDevice::plays() const {

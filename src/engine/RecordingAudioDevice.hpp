@@ -28,6 +28,10 @@ public:
     void volumeChanged(AudioSource& source) override;
     bool isPlaying(const AudioSource& source) const override;
     void forget(AudioSource& source) override;
+    // Streams are only counted; their samples are left to the one who made them.
+    void playStream(std::shared_ptr<PcmStream> stream) override;
+    void stopStream() override { stream_.reset(); }
+    int streamsPlayed() const { return streams_; }
 
     const std::vector<Event>& events() const { return events_; }
     std::vector<Event> plays() const;
@@ -39,6 +43,8 @@ private:
     std::function<double()> clock_;
     std::vector<Event> events_;
     std::set<const AudioSource*> playing_;
+    std::shared_ptr<PcmStream> stream_;
+    int streams_ = 0;
 };
 
 }  // namespace zb

@@ -10,6 +10,7 @@
 #include "engine/Camera.hpp"
 #include "engine/DateTime.hpp"
 #include "engine/HostActivity.hpp"
+#include "engine/SpeechDevice.hpp"
 #include "engine/GameObject.hpp"
 #include "engine/Input.hpp"
 #include "engine/Scheduler.hpp"
@@ -93,6 +94,9 @@ public:
     void setWallClock(std::function<std::int64_t()> clock) { wallClock_ = std::move(clock); }
     HostActivity& host() const { return *host_; }
     void setHost(HostActivity* host) { host_ = host ? host : &noHost_; }
+    // What says questions aloud; silent unless the app gives one.
+    SpeechDevice& speech() const { return *speech_; }
+    void setSpeech(SpeechDevice* speech) { speech_ = speech ? speech : &noSpeech_; }
     // Opens an address in the system's browser. Without an opener (tests, headless runs) the
     // address is only logged, so a test can see what would have been opened. The opener says
     // whether it could start; `progress`, when given, tells later whether the browser came up.
@@ -189,6 +193,8 @@ private:
     bool urlStarted_ = false;
     NoHostActivity noHost_;
     HostActivity* host_ = &noHost_;
+    mutable NoSpeech noSpeech_;
+    SpeechDevice* speech_ = &noSpeech_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::unordered_map<std::string, std::vector<GameObject*>> byName_;
     std::vector<GameObject*> toDestroy_;

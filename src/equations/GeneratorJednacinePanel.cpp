@@ -69,7 +69,12 @@ void GeneratorJednacine::PrikaziRezultat(const std::string& tacan, const std::st
     Label* kopije[3] = {rez11, rez22, rez33};
     for (int slot = 0; slot < 3; ++slot)
         if (kopije[slot] && odgovori[slot]) kopije[slot]->text = odgovori[slot]->text;
-    if (!Presao) startSequence(kPodigniMatematiku, Pogodio);
+    if (!Presao) {
+        startSequence(kPodigniMatematiku, Pogodio);
+        // Read out as it rises, unless the hero is down and the panel stays below.
+        if (!Session::current().PrivremenoMrtav)
+            send(names::CitacPitanja, "ProcitajPitanje", Value::Strings{jed, tacan, pom2, pom3});
+    }
 }
 
 Sequence GeneratorJednacine::PodigniMatematiku(bool pogodio) {
@@ -95,6 +100,10 @@ void GeneratorJednacine::frame() {
 void GeneratorJednacine::buttonReleased(const std::string& name) {
     for (int slot = 0; slot < 3; ++slot)
         if (name == names::AnswerButtons[slot]) return Odgovori(slot);
+    if (name == names::ZvucnikDugme) {
+        send(names::CitacPitanja, "PonoviPitanje");
+        return;
+    }
     if (name == "PauzaDugme") {
         PauzirajBitku();
         PodesiGore(false);
@@ -130,6 +139,7 @@ void GeneratorJednacine::UkljuciDugmice(bool ukljuci) {
 
 void GeneratorJednacine::Odgovori(int slot) {
     UkljuciDugmice(false);  // one answer per equation
+    send(names::CitacPitanja, "Odgovoreno");  // the question is no longer read out
     Pogodio = slot == TacanPozicija;
     if (greske_ && naSkrinuVazi_) {
         greske_->odgovor(naSkrinu_, Pogodio, pitanje_, danas_);

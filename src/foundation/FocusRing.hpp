@@ -23,6 +23,8 @@ class FocusRing : public Behaviour {
     // The buttons a key can reach now: a scrolling strip's in its own order first, then those
     // a finger could press, top row first, left to right within a row.
     std::vector<GameObject*> Buttons() const;
+    // The id of the button in the ring while the ring shows, else 0.
+    std::uint64_t Fokusiran() const { return shown_ ? focused_ : 0; }
 
   private:
     void hide();

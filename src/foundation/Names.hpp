@@ -22,6 +22,9 @@ inline constexpr const char* PozadinskaGlavnaScena = "PozadinskaGlavnaScena";
 inline constexpr const char* Komunikacija = "Komunikacija";
 // The answer buttons of the panel, left to right (slots 0 to 2).
 inline constexpr const char* AnswerButtons[3] = {"DugmeLevo", "DugmeSredina", "DugmeDesno"};
+// The battle's reader of the questions and the answer panel's button that repeats one.
+inline constexpr const char* CitacPitanja = "CitacPitanja";
+inline constexpr const char* ZvucnikDugme = "ZvucnikDugme";
 }  // namespace zb::names
 
 // Sound messages and the numbers they carry.

@@ -22,6 +22,7 @@ inline constexpr const char* Zvuci = "Zvuci";
 inline constexpr const char* Vibracija = "Vibracija";
 inline constexpr const char* jezik = "jezik";
 inline constexpr const char* IDJezik = "IDJezik";
+inline constexpr const char* Citaj = "Citaj";  // read the questions aloud: On or Off (absent: off)
 inline constexpr const char* ChildBool = "ChildBool";
 inline constexpr const char* PitaoZaAgeGate = "PitaoZaAgeGate";
 inline constexpr const char* Sesija = "Sesija";

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Material.hpp"
-#include "localization/GreskeTekstovi.hpp"
+#include "localization/CitanjeTekstovi.hpp"
 
 namespace zb {
 
@@ -19,8 +19,9 @@ class Resources;
 // texts standing in for what it lacks, and showing, dressing and sizing lists of labels.
 namespace vezivanje {
 
-// Positions below this are read by the binders (96 to 98 belong to the browser page).
-inline constexpr int kPozicija = texts::kGreskeKraj;
+// Positions below this are read by the binders: the interface texts up to those of reading
+// aloud, the last (96 to 98 belong to the browser page).
+inline constexpr int kPozicija = citanje::kTekstovi + citanje::kBroj;
 
 // Where a text is shown: a top-level screen or dialog and the path below it. A path element
 // "Name#n" is the n-th child of that name, counted from 0.

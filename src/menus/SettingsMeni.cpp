@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.hpp"
 #include "engine/Label.hpp"
+#include "engine/Log.hpp"
 #include "engine/PreferenceStore.hpp"
 #include "engine/Resources.hpp"
 #include "engine/World.hpp"
@@ -15,6 +16,7 @@
 #include "foundation/Session.hpp"
 #include "foundation/Tier.hpp"
 #include "localization/ArabicShaping.hpp"
+#include "localization/Izgovor.hpp"
 
 namespace zb {
 
@@ -56,6 +58,37 @@ void SettingsMeni::enabled() {
     if (t >= 1 && t <= 3) oznaciTezinu(t);
     prikaziDostignute();
     prikaziNapomenu(nullptr);
+    if (keys::On == prefs().getString(keys::Citaj)) world().speech().prepare();
+    prikaziCitanje();
+}
+
+void SettingsMeni::prikaziCitanje() {
+    bool on = prefs().getString(keys::Citaj) == keys::On;
+    if (CitajIskljuceno) CitajIskljuceno->setActive(!on);
+    if (!NapomenaBezGlasa) return;
+    // The voices may come a little later (the library loading, the browser's list).
+    bool napomena = (NapomenaOtvorena && NapomenaOtvorena->activeSelf()) ||
+                    (NapomenaNeotvorena && NapomenaNeotvorena->activeSelf());
+    bool bezGlasa = on && !napomena && world().speech().voice(Izgovor::glas(Session::current().jezik)) ==
+                              SpeechDevice::Voice::No;
+    if (NapomenaBezGlasa->activeSelf() != bezGlasa) NapomenaBezGlasa->setActive(bezGlasa);
+}
+
+void SettingsMeni::PromeniCitanje() {
+    bool on = prefs().getString(keys::Citaj) != keys::On;
+    prefs().setString(keys::Citaj, prekidac(on));
+    if (on) {
+        world().speech().prepare();
+        // A first question, so the grown-up hears at once what the child will hear.
+        if (Session::current().Zvuci) {
+            const std::string& jezik = Session::current().jezik;
+            std::string primer = Izgovor::pitanje("2 + 3", {}, jezik);
+            if (world().speech().say(primer, Izgovor::glas(jezik))) log().info("speak: " + primer);
+        }
+    } else {
+        world().speech().stop();
+    }
+    prikaziCitanje();
 }
 
 void SettingsMeni::prikaziDostignute() {
@@ -87,6 +120,7 @@ void SettingsMeni::frame() {
     } else if (napomenaDo_ > 0 && time() >= napomenaDo_) {
         prikaziNapomenu(nullptr);
     }
+    prikaziCitanje();
 }
 
 void SettingsMeni::prikaziNapomenu(GameObject* napomena) {
@@ -112,6 +146,8 @@ void SettingsMeni::buttonReleased(const std::string& name) {
         PromeniZvuke();
     else if (name == "PrivacyDugme")
         OtvoriPrivatnost();
+    else if (name == "CitajDugme")
+        PromeniCitanje();
 }
 
 void SettingsMeni::SacuvajPodesavanja() {
@@ -127,6 +163,7 @@ void SettingsMeni::PromeniJezik() {
     Session::current().jezik = jezik.ImeLok;
     prefs().setString(keys::jezik, jezik.ImeLok);
     Session::current().JezikID = jezik.Glas;
+    world().speech().stop();  // a sentence of the last language is not said on
     if (JezikSkripta) JezikSkripta->send("PromeniJezik");
     prefs().setInt(keys::IDJezik, jezik.Glas);
 }

@@ -27,6 +27,10 @@ public:
     // could be started.
     GameObject* NapomenaOtvorena = nullptr;
     GameObject* NapomenaNeotvorena = nullptr;
+    // Reading the questions aloud: the off mark on its button, and the note shown while it is
+    // on and nothing here can speak the current language.
+    GameObject* CitajIskljuceno = nullptr;
+    GameObject* NapomenaBezGlasa = nullptr;
 
     int BrojJezik = 0;  // index of the current language in the table
 
@@ -49,6 +53,8 @@ public:
     void PromeniMuziku();
     void PromeniZvuke();
     void OtvoriPrivatnost();
+    // Turns reading the questions aloud on or off, stored at once ("Citaj").
+    void PromeniCitanje();
 
     // The privacy page's address: the configured one, else the page file shipped in
     // `resourceRoot`.
@@ -63,6 +69,7 @@ private:
     bool cekaBrowser_ = false;      // the privacy page is being opened
     double napomenaDo_ = 0;         // a note shows until then
 
+    void prikaziCitanje();
     void prikaziJezik(int shown);
     void oznaciTezinu(int tezina);
     void prikaziDostignute();

@@ -8,6 +8,7 @@
 #include "battle/NeprijateljDinosaurus.hpp"
 #include "battle/NeprijateljPecinac.hpp"
 #include "battle/PauzaEkranSkripta.hpp"
+#include "audio/CitacPitanja.hpp"
 #include "engine/PreferenceStore.hpp"
 #include "engine/Resources.hpp"
 #include "equations/EquationObjects.hpp"
@@ -326,6 +327,7 @@ Hud buildHud(World& world, bool boy) {
 // buttons. Raised, its top is at y = 760 px.
 struct Panel {
     Animator* animator;
+    GameObject* zvucnik;
     Label* jednacina;
     Label* jed2;
     std::vector<GameObject*> dugmeta;
@@ -360,6 +362,18 @@ Panel buildPanel(World& world, GameObject& generator) {
     p.jed2 = equation("jed2", {strip.x + 0.04f, strip.y - 0.05f, 0},
                       style::withAlpha(style::Ink, 40), 1);
     p.jednacina = equation("Jednacina", strip, style::Ink, 2);
+
+    // The speaker that says the question again, left of the strip: shown while reading aloud
+    // is on.
+    GameObject& zvucnik = build::picture(world, {.name = names::ZvucnikDugme,
+                                                 .parent = &panel,
+                                                 .position = px(360, 760 + 18 + 59),
+                                                 .path = "art/ui/speaker",
+                                                 .layer = style::layer::Panel,
+                                                 .order = 1});
+    ButtonLook::makeButton(zvucnik, 1.3f, 1.3f);
+    zvucnik.setActive(false);
+    p.zvucnik = &zvucnik;
 
     for (int i = 0; i < 3; ++i) {
         // 400x160 faces at panel x = 280, 760, 1240, y = 148; the files add a glow margin.
@@ -492,7 +506,14 @@ void buildBattleScene(World& world) {
         {{"2", "Keypad 2"}, names::AnswerButtons[1]},
         {{"3", "Keypad 3"}, names::AnswerButtons[2]},
         {{"P", "Pause"}, "PauzaDugme"},
-        {{"P", "Pause"}, "ResumeDugme"}};
+        {{"P", "Pause"}, "ResumeDugme"},
+        {{"R"}, names::ZvucnikDugme}};
+
+    GameObject& citac = world.create(names::CitacPitanja);
+    auto& citanje = citac.add<CitacPitanja>();
+    citanje.DugmetaOdgovori = panel.dugmeta;
+    citanje.Zvucnik = panel.zvucnik;
+    citanje.Fokus = world.find("Fokus");
 
     GameObject& muzika = world.create("PozadinskaGlavnaScena");
     AudioSource& izvor = muzika.addAudio();

@@ -8,6 +8,7 @@
 #include "engine/Log.hpp"
 #include "engine/Sprite.hpp"
 #include "engine/TouchTarget.hpp"
+#include "localization/CitanjeTekstovi.hpp"
 #include "localization/XMLParser.hpp"
 #include "menus/IzvestajTekstovi.hpp"
 #include "menus/NapomenaCuvanje.hpp"
@@ -96,6 +97,8 @@ const Extra kExtras[] = {
     {{"IzvestajEkran", {"ObrisiDialog", "NeObrisiDugme"}}, izvestaj::Ne},
     {{"KoIgraEkran", {"NaslovTekst"}}, childtexts::kKoIgra},
     {{"EducatorsEkran", {"DecaDugme", "Natpis"}}, childtexts::kDeca},
+    {{"SettingsEkran", {"NapomenaBezGlasa", "NapomenaTekst"}}, citanje::kBezGlasa},
+    {{"SettingsEkran", {"CitajDugme", "Natpis"}}, citanje::kCitaj},
 };
 // Places that show a slot's text a second time; their English layers keep the scene's text.
 const Extra kCopies[] = {

@@ -1,4 +1,5 @@
 #include "engine/Label.hpp"
+#include "localization/CitanjeTekstovi.hpp"
 #include "localization/EngleskiInterfejs.hpp"
 #include "localization/JezikTabela.hpp"
 #include "menus/SettingsMeni.hpp"
@@ -116,10 +117,11 @@ GameObject& buildSettingsScreen(World& world, const MenuParts& parts) {
     meni.KontrolaMenija = &parts.kontrola;
     meni.JezikSkripta = parts.jezik;
 
-    constexpr Vec2 zvuk{4.6f, 1.5f};
+    // Music, sounds and reading aloud in one row, over the three tiers.
+    constexpr Vec2 zvuk{4.3f, 1.5f};
     GameObject& music = look::iconButton(world, {.name = "MusicDugme",
                                                  .parent = &screen,
-                                                 .position = {-2.7f, 2.35f, 0},
+                                                 .position = {-4.85f, 2.35f, 0},
                                                  .size = zvuk,
                                                  .text = en[texts::Muzika],
                                                  .face = ButtonFace::Blue,
@@ -128,7 +130,7 @@ GameObject& buildSettingsScreen(World& world, const MenuParts& parts) {
                                                  .layout = look::IconLayout::Left});
     GameObject& sounds = look::iconButton(world, {.name = "SoundsDugme",
                                                   .parent = &screen,
-                                                  .position = {2.7f, 2.35f, 0},
+                                                  .position = {0, 2.35f, 0},
                                                   .size = zvuk,
                                                   .text = en[texts::Zvuci],
                                                   .face = ButtonFace::Blue,
@@ -136,6 +138,16 @@ GameObject& buildSettingsScreen(World& world, const MenuParts& parts) {
                                                   .layer = L,
                                                   .layout = look::IconLayout::Left});
     meni.DisableIkonice = {&look::offMark(world, music, L), &look::offMark(world, sounds, L)};
+    GameObject& citaj = look::iconButton(world, {.name = "CitajDugme",
+                                                 .parent = &screen,
+                                                 .position = {4.85f, 2.35f, 0},
+                                                 .size = zvuk,
+                                                 .text = engleski(citanje::kCitaj),
+                                                 .face = ButtonFace::Blue,
+                                                 .icon = "art/ui/read-aloud",
+                                                 .layer = L,
+                                                 .layout = look::IconLayout::Left});
+    meni.CitajIskljuceno = &look::offMark(world, citaj, L);
 
     build::label(world, {.name = "TezinaTekst",
                          .parent = &screen,
@@ -251,6 +263,21 @@ GameObject& buildSettingsScreen(World& world, const MenuParts& parts) {
     };
     meni.NapomenaOtvorena = napomena("NapomenaOtvorena", SettingsMeni::kOtvorenaPozicija);
     meni.NapomenaNeotvorena = napomena("NapomenaNeotvorena", SettingsMeni::kNeotvorenaPozicija);
+    // In the same place, a little lower and smaller so two lines clear the language button:
+    // reading aloud is on and nothing here speaks the language.
+    GameObject& bezGlasa = world.create("NapomenaBezGlasa", &screen);
+    bezGlasa.localPosition = {-0.3f, -3.62f, 0};
+    build::label(world, {.name = "NapomenaTekst",
+                         .parent = &bezGlasa,
+                         .position = {0, 0, 0},
+                         .text = engleski(citanje::kBezGlasa),
+                         .size = 0.34f,
+                         .color = style::Ink,
+                         .layer = L,
+                         .order = 4,
+                         .maxWidth = 6.6f});
+    bezGlasa.setActive(false);
+    meni.NapomenaBezGlasa = &bezGlasa;
     screen.setActive(false);
     return screen;
 }

@@ -96,6 +96,9 @@ TEST(Launch, TheDateOfBirthStaysOutOfTheLogAndANormalSessionIsQuiet) {
             EXPECT_EQ(line.find_first_of("0123456789"), std::string::npos) << line;
         }
         accepted = accepted || line.find("date of birth accepted") != std::string::npos;
+        // The checkout's own path (a worktree named "...29") is no part of the date.
+        const std::string root = fs::path(ZBIRKO_TEST_DIR).parent_path().string();
+        for (size_t at; (at = line.find(root)) != std::string::npos;) line.erase(at, root.size());
         // Every number in the line, whole: none is a part of the date or the age.
         for (size_t at = line.find_first_of("0123456789"); at != std::string::npos;) {
             size_t end = line.find_first_not_of("0123456789", at);

@@ -12,6 +12,7 @@
 #include "engine/Label.hpp"
 #include "foundation/PrefKeys.hpp"
 #include "localization/ArabicShaping.hpp"
+#include "localization/CitanjeTekstovi.hpp"
 #include "localization/EngleskiInterfejs.hpp"
 #include "localization/GreskeTekstovi.hpp"
 #include "localization/PositionalXml.hpp"
@@ -372,17 +373,17 @@ TEST(XMLDrugaScena, ThaiDressesBothLayersAndTheLevelLabel) {
 TEST(XMLDrugaScena, WhatABrokenFileLacksIsShownInEnglishAndLogged) {
     std::string texts;
     for (int i = 0; i < 40; ++i) texts += "<T>f" + std::to_string(i) + "</T>";
-    const std::string last = " to " + std::to_string(vezivanje::kPozicija - 1);
+    const std::string kLast = std::to_string(vezivanje::kPozicija - 1);
     struct Case {
         std::string name, xml, logged;
         int firstEnglish;  // positions from here on are English
     };
     const Case cases[] = {
-        {"truncated", "<I>" + texts + "</I>", "lacks positions 40" + last, 40},
-        {"commented", "<I><!-- note -->" + texts + "</I>", "lacks positions 40" + last, 40},
-        {"malformed", "<I>" + texts + "<T>oops</I>", "lacks positions 0" + last, 0},
+        {"truncated", "<I>" + texts + "</I>", "lacks positions 40 to " + kLast, 40},
+        {"commented", "<I><!-- note -->" + texts + "</I>", "lacks positions 40 to " + kLast, 40},
+        {"malformed", "<I>" + texts + "<T>oops</I>", "lacks positions 0 to " + kLast, 0},
         {"empty texts", "<I>" + texts.substr(0, texts.size() - 10) + "<T> </T></I>",
-         "lacks positions 39" + last, 39},
+         "lacks positions 39 to " + kLast, 39},
     };
     for (const Case& c : cases) {
         BattleBinder b("Francuski", &c.xml);
@@ -408,7 +409,7 @@ TEST(XMLDrugaScena, WhatABrokenFileLacksIsShownInEnglishAndLogged) {
     druga.NivoBroj = &w.world.create("NivoBroj");
     druga.NivoBroj->addLabel();
     o.setActive(true);
-    EXPECT_TRUE(w.logged("DanskiInterfejs lacks positions 0" + last));
+    EXPECT_TRUE(w.logged("DanskiInterfejs lacks positions 0 to " + std::to_string(vezivanje::kPozicija - 1)));
     EXPECT_EQ(lists.tekstovi[22]->label()->text, "Play");
     EXPECT_EQ(druga.NivoBroj->label()->text, "Level");
 }
@@ -456,7 +457,7 @@ TEST(EngleskiInterfejs, IsTheEnglishFileAsBuilt) {
     EXPECT_EQ(engleskiInterfejs(), fileTexts("Engleski"));
     EXPECT_EQ(engleski(0), "Play");
     EXPECT_EQ(engleski(texts::PonoviGreske), "Ask my mistakes again");
-    EXPECT_EQ(engleski(childtexts::kProfileTexts + childtexts::kCount), "");
+    EXPECT_EQ(engleski(citanje::kTekstovi + citanje::kBroj), "");
     EXPECT_EQ(engleski(static_cast<int>(engleskiInterfejs().size())), "");  // past the last
     EXPECT_EQ(engleski(-1), "");
 }

@@ -156,6 +156,29 @@ def icon_sound():
         emit(path(d, None, WHITE, 7))
 
 
+def icon_read_aloud():
+    # a speech bubble with a plus in it, and the voice's two arcs beside it
+    emit(path("M14 22 H56 Q64 22 64 30 V58 Q64 66 56 66 H34 L20 80 V66 H14 Q6 66 6 58 V30 Q6 22 14 22 Z", WHITE))
+    emit(path("M35 34 V54 M25 44 H45", None, INK, 8))
+    for r in (10, 21):
+        d = "M%s %s A%d %d 0 0 1 %s %s" % (72 + r * 0.3, 44 - r * 0.95, r, r, 72 + r * 0.3, 44 + r * 0.95)
+        emit(path(d, None, INK, 6 + 2 * W))
+        emit(path(d, None, WHITE, 6))
+
+
+def ui_speaker():
+    # the answer panel's round button that says the question again
+    emit(circle(0, 8, 60, dark(GREEN, 0.28)))
+    emit(circle(0, 0, 60, vg(light(GREEN, 0.3), GREEN)))
+    emit(ellipse(0, -38, 32, 10, WHITE, None, op=0.45))
+    tr = "translate(-42 -40) scale(0.84)"
+    emit(path("M12 38 H28 L46 22 Q52 18 52 25 V75 Q52 82 46 78 L28 62 H12 Q8 62 8 58 V42 Q8 38 12 38 Z", WHITE, tr=tr))
+    for r in (12, 25):
+        d = "M%s %s A%d %d 0 0 1 %s %s" % (60 + r * 0.3, 50 - r * 0.95, r, r, 60 + r * 0.3, 50 + r * 0.95)
+        emit(path(d, None, INK, 7 + 2 * W, tr=tr))
+        emit(path(d, None, WHITE, 7, tr=tr))
+
+
 def icon_off():
     emit(path("M18 18 L82 82", None, INK, 12 + 2 * W))
     emit(path("M18 18 L82 82", None, CORAL, 12))
@@ -279,9 +302,11 @@ add("ui/button-orange.svg", ui_button(ORANGE), vb=(-6, -6, 412, 152))
 add("ui/button-blue.svg", ui_button(BLUE), vb=(-6, -6, 412, 152))
 add("ui/button-round.svg", ui_button_round, vb=(-74, -74, 148, 156))
 add("ui/pause.svg", ui_pause, vb=(-64, -64, 128, 136))
+add("ui/speaker.svg", ui_speaker, vb=(-64, -64, 128, 136))
 for name, fn in (("play", icon_play), ("home", icon_home), ("restart", icon_restart), ("next", icon_next),
                  ("music", icon_music), ("sound", icon_sound), ("off-mark", icon_off),
-                 ("settings", icon_settings), ("educators", icon_educators), ("erase", icon_erase)):
+                 ("settings", icon_settings), ("educators", icon_educators), ("erase", icon_erase),
+                 ("read-aloud", icon_read_aloud)):
     add("ui/%s.svg" % name, fn, vb=ICON_VB)
 add("ui/star-full.svg", star_full, vb=STAR_VB)
 add("ui/star-empty.svg", star_empty, vb=STAR_VB)

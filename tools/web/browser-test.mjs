@@ -417,6 +417,37 @@ async function familyPlays(browser, url) {
   const privacyText = privacy ? await privacy.evaluate(() => document.body.innerText.length).catch(() => 0) : 0;
   check(privacyUrl === url + "privacy.html" && privacyText > 1000, `the privacy button opens the privacy page in a new tab (${privacyUrl || "no tab"})`);
   if (privacy) await privacy.close();
+  // Reading aloud, through the page's own voices: with the browser's list as it is (headless
+  // Chromium may have none: then the setting says so), and with a voice for English, which
+  // then says the settings' first sum.
+  await page.bringToFront();
+  await page.waitForTimeout(300);
+  await tapOn("CitajDugme");
+  await until(async () => (await pref("Citaj")) !== null, 5, "the reading-aloud switch").catch(() => null);
+  check((await pref("Citaj")) === "a", `reading aloud is stored on (Citaj = ${await pref("Citaj")})`);
+  const voices = await page.evaluate(() => typeof speechSynthesis === "undefined" ? 0 : speechSynthesis.getVoices().length);
+  if (voices === 0)
+    check(await until(() => active("NapomenaBezGlasa"), 8, "the no-voice note").catch(() => false),
+          "without a voice for the language the setting says so");
+  await page.evaluate(() => {
+    window.zbirkoSaid = [];
+    const voice = { lang: "en-GB", name: "test voice" };
+    Object.defineProperty(window, "speechSynthesis", { configurable: true, value: {
+      getVoices: () => [voice], cancel() {}, speak(u) { window.zbirkoSaid.push([u.text, u.lang]); } } });
+    window.SpeechSynthesisUtterance = class { constructor(text) { this.text = text; } };
+  });
+  // Off, then on again: a tap while the last one's press clip still plays may go unheard,
+  // so each waits for the switch to follow.
+  for (const want of ["b", "a"])
+    for (let i = 0; i < 3 && (await pref("Citaj")) !== want; i++) {
+      await tapOn("CitajDugme");
+      await until(async () => (await pref("Citaj")) === want, 2, `Citaj = ${want}`).catch(() => null);
+    }
+  const said = await page.evaluate(() => window.zbirkoSaid);
+  check(said.length === 1 && said[0][0] === "2 plus 3" && said[0][1] === "en-GB",
+        `turned on, the page's voice says a first sum (${JSON.stringify(said)})`);
+  check(!(await active("NapomenaBezGlasa")), "with a voice for the language no note shows");
+  await tapOn("CitajDugme");
   await page.keyboard.press("Escape");
   await until(() => active("GlavniMeni"), 10, "the menu after the settings");
   await p.toMap("reloaded");

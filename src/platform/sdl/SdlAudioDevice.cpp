@@ -7,6 +7,7 @@
 
 #include "engine/AudioSource.hpp"
 #include "engine/Log.hpp"
+#include "engine/PcmStream.hpp"
 
 namespace zb {
 
@@ -30,12 +31,21 @@ void SdlAudioDevice::open() {
         return;
     }
     Mix_AllocateChannels(32);
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&deviceRate_, &format, &deviceChannels_) == 0 || format != AUDIO_S16SYS) {
+        // The voice path mixes 16-bit samples only.
+        deviceChannels_ = 0;
+        log_.warning("speech: the audio device takes no 16-bit samples, questions stay silent");
+    } else {
+        Mix_SetPostMix(&SdlAudioDevice::mixStream, this);
+    }
     open_ = true;
     for (AudioSource* source : waiting) play(*source);
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
     if (!open_) return;
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (auto& [file, c] : chunks_) Mix_FreeChunk(c);
     Mix_CloseAudio();
@@ -97,5 +107,49 @@ bool SdlAudioDevice::isPlaying(const AudioSource& source) const {
 }
 
 void SdlAudioDevice::forget(AudioSource& source) { stop(source); }
+
+void SdlAudioDevice::playStream(std::shared_ptr<PcmStream> stream) {
+    if (!opened_ && openOnPlay_) open();
+    std::lock_guard<std::mutex> lock(streamMutex_);
+    stream_ = std::move(stream);
+    streamPhase_ = 0;
+    streamStep_ = stream_ && deviceRate_ > 0 ? static_cast<double>(stream_->rate()) / deviceRate_ : 1.0;
+}
+
+void SdlAudioDevice::stopStream() {
+    std::lock_guard<std::mutex> lock(streamMutex_);
+    stream_.reset();
+}
+
+void SdlAudioDevice::mixStream(void* self, unsigned char* buffer, int bytes) {
+    static_cast<SdlAudioDevice*>(self)->mixStream(buffer, bytes);
+}
+
+void SdlAudioDevice::mixStream(unsigned char* buffer, int bytes) {
+    std::lock_guard<std::mutex> lock(streamMutex_);
+    if (!stream_ || deviceChannels_ <= 0) return;
+    auto* out = reinterpret_cast<std::int16_t*>(buffer);
+    const size_t frames = static_cast<size_t>(bytes) / sizeof(std::int16_t) / static_cast<size_t>(deviceChannels_);
+    // The stream's samples this buffer spans, one more for the step between them.
+    const size_t need = static_cast<size_t>(static_cast<double>(frames) * streamStep_ + streamPhase_) + 1;
+    streamBuffer_.resize(need);
+    size_t got = stream_->read(streamBuffer_.data(), need - 1);
+    if (got == 0) {
+        if (stream_->done()) stream_.reset();
+        return;
+    }
+    // Nearest sample: the voice is made at or near the device's rate.
+    for (size_t f = 0; f < frames; ++f) {
+        size_t i = static_cast<size_t>(streamPhase_ + static_cast<double>(f) * streamStep_);
+        if (i >= got) break;
+        for (int c = 0; c < deviceChannels_; ++c) {
+            int v = out[f * static_cast<size_t>(deviceChannels_) + static_cast<size_t>(c)] + streamBuffer_[i];
+            out[f * static_cast<size_t>(deviceChannels_) + static_cast<size_t>(c)] =
+                static_cast<std::int16_t>(v > 32767 ? 32767 : (v < -32768 ? -32768 : v));
+        }
+    }
+    double end = streamPhase_ + static_cast<double>(frames) * streamStep_;
+    streamPhase_ = end - static_cast<double>(static_cast<size_t>(end));
+}
 
 }  // namespace zb

@@ -1,5 +1,8 @@
 #pragma once
 #include <map>
+#include <memory>
+#include <cstdint>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -31,9 +34,14 @@ public:
     void volumeChanged(AudioSource& source) override;
     bool isPlaying(const AudioSource& source) const override;
     void forget(AudioSource& source) override;
+    void playStream(std::shared_ptr<PcmStream> stream) override;
+    void stopStream() override;
 
 private:
     Mix_Chunk* chunk(const std::string& file);
+    // After the mixer, on the audio thread: adds the stream's samples to the buffer.
+    static void mixStream(void* self, unsigned char* buffer, int bytes);
+    void mixStream(unsigned char* buffer, int bytes);
 
     Log& log_;
     bool open_ = false;
@@ -46,6 +54,13 @@ private:
     bool opened_ = false;                 // open() has run, whatever came of it
     bool openOnPlay_ = false;
     std::vector<AudioSource*> waiting_;   // asked to play before the device was open
+    std::mutex streamMutex_;
+    std::shared_ptr<PcmStream> stream_;  // the voice being made and played
+    int deviceRate_ = 22050;
+    int deviceChannels_ = 2;
+    double streamStep_ = 1.0;  // stream samples per device frame
+    double streamPhase_ = 0;
+    std::vector<std::int16_t> streamBuffer_;
 };
 
 }  // namespace zb
