@@ -6,13 +6,15 @@
 #include "engine/AudioDevice.hpp"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace zb {
 
 class Log;
 
 // Plays audio sources through SDL_mixer: each playing source holds one mixer channel, so
-// a scene's music can be muted and unmuted without restarting it.
+// a scene's music can be muted and unmuted without restarting it. Music (AudioSource::music)
+// is streamed from its file, one tune at a time: decoded whole it would hold megabytes.
 class SdlAudioDevice : public AudioDevice {
 public:
     // Opens the audio device, or with `later` waits for open(): opening can take a good part of
@@ -34,6 +36,8 @@ public:
 
 private:
     Mix_Chunk* chunk(const std::string& file);
+    void playMusic(AudioSource& source);
+    void stopMusic();
 
     Log& log_;
     bool open_ = false;
@@ -43,6 +47,9 @@ private:
         Mix_Chunk* chunk;
     };
     std::map<const AudioSource*, Playing> playing_;
+    Mix_Music* music_ = nullptr;
+    std::string musicFile_;
+    const AudioSource* musicSource_ = nullptr;  // the source the tune plays for
     bool opened_ = false;                 // open() has run, whatever came of it
     bool openOnPlay_ = false;
     std::vector<AudioSource*> waiting_;   // asked to play before the device was open
