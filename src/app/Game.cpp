@@ -145,6 +145,13 @@ bool Game::start(std::string& error) {
                       t.month, t.day, t.hour, t.minute, t.second);
         log_.debug(header);
     }
+#ifndef __EMSCRIPTEN__  // the browser's files are kept in memory: no use spilling pictures there
+    {
+        std::string spill = (fs::path(dataDir_) / "picture-cache" / "spill").string();
+        picturecache::prune(spill, kSpillKeepBytes);
+        PictureLoader::setSpillFolder(spill);
+    }
+#endif
     prefs_ = std::make_unique<SqlitePreferenceStore>((fs::path(dataDir_) / "prefs.db").string(), log_);
     resources_ = std::make_unique<Resources>(findResourceDir(argv0_), log_);
     log_.info("resource folder: " + resources_->root());

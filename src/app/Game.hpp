@@ -82,6 +82,8 @@ private:
     // pictures are still being made behind it, for at most kMaxHoldSeconds.
     bool holdUnderCover(double real);
     static constexpr double kMaxHoldSeconds = 2.5;
+    // The spill folder of pictures (PictureLoader::make) is cut back to this at each launch.
+    static constexpr unsigned long long kSpillKeepBytes = 192ull << 20;
 
     Options options_;
     std::string argv0_;

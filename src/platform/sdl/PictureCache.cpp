@@ -96,6 +96,8 @@ void PictureCache::prepare(const World& world) {
                 return;
             }
             if (!needed) {
+                // What the spill folder holds comes back quickly enough when it is shown.
+                if (PictureLoader::spilled(key) && !s->prepareFirst) return;
                 if (s->prepareFirst) loader_->queueFirst(key);
                 else if (!s->whenShown) loader_->queue(key);
             } else if (defer_) {
@@ -160,7 +162,7 @@ std::vector<PictureCache::Key> PictureCache::picturesMadeIn(int scene) const {
 
 void PictureCache::prefetch(const std::vector<Key>& keys) {
     for (const Key& key : keys)
-        if (pictures_.find(key) == pictures_.end()) loader_->queue(key);
+        if (pictures_.find(key) == pictures_.end() && !PictureLoader::spilled(key)) loader_->queue(key);
 }
 
 void PictureCache::collectBackground() {
@@ -263,7 +265,7 @@ CachedTexture* PictureCache::picture(const std::string& file, int w, int h) {
         it->second.lastUsed = frame_;
         return it->second.texture ? &it->second : nullptr;
     }
-    SDL_Surface* surface = PictureLoader::rasterise(std::get<0>(key), w, h);
+    SDL_Surface* surface = PictureLoader::make(std::get<0>(key), w, h);
     cost_.rasterMs += msSince(started);
     countRasterised(key);
     CachedTexture* made = store(key, surface);
@@ -276,18 +278,29 @@ size_t PictureCache::budget() const {
     // A scene's pictures grow with the window: a larger window gets room for as many screens.
     if (budget_ != SdlRenderer::kDefaultBudgetBytes) return budget_;
     size_t screenBytes = static_cast<size_t>(std::max(0, screen_.w)) * static_cast<size_t>(std::max(0, screen_.h)) * 4;
+    if (PictureLoader::spilling())
+        return std::max(SdlRenderer::kSpillBudgetBytes, SdlRenderer::kSpillBudgetScreens * screenBytes);
     return std::max(budget_, SdlRenderer::kBudgetScreens * screenBytes);
 }
 
 void PictureCache::trimToBudget() {
     const size_t budget = this->budget();
     if (pictureBytes_ <= budget) return;
-    std::vector<std::pair<std::uint64_t, Key>> candidates;
-    for (const auto& [key, t] : pictures_)
-        if (t.texture && t.lastUsed < frame_ && !pinned_.count(key)) candidates.push_back({t.lastUsed, key});
+    // Pictures with a copy in the spill folder go first: they come back by reading a file. The
+    // others, which would have to be rasterised again, only when the cache is far over.
+    // What was drawn in the last seconds (an animation's other frames) stays whatever it costs.
+    constexpr size_t kCostlyOver = 2;
+    constexpr std::uint64_t kRecentFrames = 120;
+    const bool spilling = PictureLoader::spilling();
+    std::vector<std::tuple<bool, std::uint64_t, Key>> candidates;
+    for (const auto& [key, t] : pictures_) {
+        if (!t.texture || t.lastUsed >= frame_ || pinned_.count(key)) continue;
+        bool costly = spilling && (!PictureLoader::spilled(key) || t.lastUsed + kRecentFrames >= frame_);
+        candidates.push_back({costly, t.lastUsed, key});
+    }
     std::sort(candidates.begin(), candidates.end());
-    for (const auto& [used, key] : candidates) {
-        if (pictureBytes_ <= budget) break;
+    for (const auto& [costly, used, key] : candidates) {
+        if (pictureBytes_ <= budget || (costly && pictureBytes_ <= kCostlyOver * budget)) break;
         auto it = pictures_.find(key);
         if (list_.lastUses(it->second.id)) continue;
         pictureBytes_ -= static_cast<size_t>(it->second.w) * static_cast<size_t>(it->second.h) * 4;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <algorithm>
 #include <set>
 
 #include "engine/DataFile.hpp"
@@ -105,7 +106,9 @@ SDL_Surface* read(const fs::path& file, const PictureLoader::Key& key, const Sou
     } closer{fd};
     Header h{};
     if (!readFully(fd, &h, sizeof h)) return nullptr;
-    const auto [path, w, ht] = key;
+    const auto [path, keyW, ht] = key;
+    // A key of width 0 (a picture in its own proportions) takes the width the copy was made at.
+    const int w = keyW == 0 && h.width > 0 && h.width <= static_cast<std::uint32_t>(kMaxSide) ? static_cast<int>(h.width) : keyW;
     if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.width != static_cast<std::uint32_t>(w) ||
         h.height != static_cast<std::uint32_t>(ht) || h.pathBytes != path.size() || h.sourceBytes != from.bytes ||
         h.sourceTime != from.time || w <= 0 || ht <= 0 || w > kMaxSide || ht > kMaxSide)
@@ -134,7 +137,7 @@ SDL_Surface* read(const fs::path& file, const PictureLoader::Key& key, const Sou
     return s;
 }
 
-void write(const fs::path& file, const PictureLoader::Key& key, const Source& from, const SDL_Surface* s) {
+bool write(const fs::path& file, const PictureLoader::Key& key, const Source& from, const SDL_Surface* s) {
     const std::string& path = std::get<0>(key);
     Header h{};
     std::memcpy(h.magic, kMagic, sizeof kMagic);
@@ -153,7 +156,7 @@ void write(const fs::path& file, const PictureLoader::Key& key, const Source& fr
     }
     h.pixelSum = sum.h;  // the header's view sees it: nothing is written before replace()
     std::string why;
-    DataFile::replace(file.string(), parts, why);  // a copy not written is only made again
+    return DataFile::replace(file.string(), parts, why);  // a copy not written is only made again
 }
 
 }  // namespace
@@ -168,6 +171,47 @@ std::vector<SDL_Surface*> load(const std::string& folder, const std::vector<Pict
         if (from.ok) out[i] = read(fs::path(folder) / fileName(key), key, from);
     }
     return out;
+}
+
+SDL_Surface* loadOne(const std::string& folder, const PictureLoader::Key& key) {
+    if (folder.empty() || std::get<1>(key) < 0 || std::get<2>(key) <= 0) return nullptr;
+    Source from = source(std::get<0>(key));
+    return from.ok ? read(fs::path(folder) / fileName(key), key, from) : nullptr;
+}
+
+bool saveOne(const std::string& folder, const PictureLoader::Key& key, const SDL_Surface* surface) {
+    if (folder.empty() || std::get<1>(key) < 0 || std::get<2>(key) <= 0 || !storable(surface)) return false;
+    Source from = source(std::get<0>(key));
+    if (!from.ok) return false;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    return !ec && write(fs::path(folder) / fileName(key), key, from, surface);
+}
+
+void prune(const std::string& folder, std::uintmax_t keepBytes) {
+    struct Copy {
+        fs::file_time_type time;
+        std::uintmax_t bytes;
+        fs::path path;
+    };
+    std::vector<Copy> copies;
+    std::uintmax_t total = 0;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file(ec) || !(name.ends_with(kSuffix) || name.ends_with(std::string(kSuffix) + ".tmp")))
+            continue;
+        Copy c{entry.last_write_time(ec), entry.file_size(ec), entry.path()};
+        if (ec) continue;
+        total += c.bytes;
+        copies.push_back(std::move(c));
+    }
+    if (total <= keepBytes) return;
+    std::sort(copies.begin(), copies.end(), [](const Copy& a, const Copy& b) { return a.time < b.time; });
+    for (const Copy& c : copies) {
+        if (total <= keepBytes) break;
+        if (fs::remove(c.path, ec)) total -= c.bytes;
+    }
 }
 
 void save(const std::string& folder, const std::vector<PictureLoader::Key>& keys,
