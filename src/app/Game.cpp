@@ -348,6 +348,12 @@ bool Game::showFrame(double real, int steps) {
     if (probe_.writing()) parts.clouds = world_->find(names::oblaci) != nullptr;
     parts.drew = drew;
     probe_.end(parts);
+    if (parts.sceneLoaded) framesInScene_ = 0;
+#if defined(__GLIBC__)
+    // A scene's load leaves the heap full of holes its pictures and objects were freed from;
+    // once the new scene has settled they go back to the system.
+    if (++framesInScene_ == kTrimAfterFrames) malloc_trim(0);
+#endif
     return drew;
 }
 

@@ -70,6 +70,8 @@ void PictureCache::beginFrame(std::uint64_t frame, int scene, bool defer) {
     frame_ = frame;
     scene_ = scene;
     defer_ = defer;
+    // What has not been drawn for a while goes even when nothing new arrives.
+    if (frame % kTrimEveryFrames == 0) trimToBudget();
 }
 
 void PictureCache::startBackground() { loader_->start(); }

@@ -77,6 +77,7 @@ private:
     CachedTexture* store(const Key& key, SDL_Surface* surface);
     void countRasterised(const Key& key);
     void trimToBudget();
+    static constexpr std::uint64_t kTrimEveryFrames = 60;
     size_t budget() const;
 
     SoftwarePath& software_;
