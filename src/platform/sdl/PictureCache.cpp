@@ -40,6 +40,20 @@ bool isOpaque(SDL_Surface* surface) {
     return true;
 }
 
+// Whether any of the sprite can fall within the screen, judged by the circle about its drawn
+// position that holds it whatever its rotation. Only decides what is made first: a sprite
+// judged off screen that shows all the same is made in the frame that draws it.
+bool mayBeOnScreen(const GameObject& o, const Sprite& s, const Camera& camera) {
+    Vec3 p = o.drawnPosition();
+    Vec2 scale = o.drawnScale();
+    float ppu = camera.pixelsPerUnit();
+    float w = std::abs(s.size.x * scale.x) * ppu, h = std::abs(s.size.y * scale.y) * ppu;
+    float r = std::sqrt(w * w + h * h) / 2;
+    Vec2 c = camera.worldToScreen({p.x, p.y});
+    Vec2 screen = camera.screenSize();
+    return c.x + r >= 0 && c.y + r >= 0 && c.x - r <= screen.x && c.y - r <= screen.y;
+}
+
 double msSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -84,6 +98,8 @@ void PictureCache::prepare(const World& world) {
         const Sprite* s = o->sprite();
         if (!s || s->shape != Sprite::Shape::Picture) continue;
         bool shown = o->activeInHierarchy() && s->visible;
+        // What is shown off screen (the map's other worlds) is made right after, in the background.
+        bool offScreen = shown && !mayBeOnScreen(*o, *s, world.camera());
         Pose pose = o->animationPose();
         AssetRef current = s->material ? s->material->mainTexture : nullptr;
         if (pose.frame >= 0 && pose.frame < static_cast<int>(s->frames.size())) current = s->frames[pose.frame];
@@ -95,6 +111,10 @@ void PictureCache::prepare(const World& world) {
             auto it = pictures_.find(key);
             if (it != pictures_.end()) {
                 it->second.lastUsed = frame_;
+                return;
+            }
+            if (needed && offScreen) {
+                loader_->queueFirst(key);
                 return;
             }
             if (!needed) {

@@ -122,13 +122,16 @@ SDL_Surface* read(const fs::path& file, const PictureLoader::Key& key, const Sou
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, ht, 32, h.format);
     if (!s) return nullptr;
     PixelSum sum;
-    for (int y = 0; y < ht; ++y) {
+    const size_t rowBytes = static_cast<size_t>(w) * 4;
+    // Rows without padding are read in one go: a screen-sized picture comes back in a few ms.
+    const int together = s->pitch == static_cast<int>(rowBytes) ? ht : 1;
+    for (int y = 0; y < ht; y += together) {
         auto* row = static_cast<unsigned char*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
-        if (!readFully(fd, row, static_cast<size_t>(w) * 4)) {
+        if (!readFully(fd, row, rowBytes * together)) {
             SDL_FreeSurface(s);
             return nullptr;
         }
-        sum.add(row, static_cast<size_t>(w) * 4);
+        for (int r = 0; r < together; ++r) sum.add(row + r * rowBytes, rowBytes);  // row by row, as written
     }
     if (sum.h != h.pixelSum) {
         SDL_FreeSurface(s);
