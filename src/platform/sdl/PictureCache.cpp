@@ -267,7 +267,7 @@ CachedTexture* PictureCache::picture(const std::string& file, int w, int h) {
     bool svg = endsWith(file, ".svg");
     auto it = pictures_.find(std::tuple<std::string_view, int, int>(file, svg ? w : 0, svg ? h : 0));
     if (it != pictures_.end()) {
-        it->second.lastUsed = frame_;
+        it->second.lastUsed = it->second.lastDrawn = frame_;
         return it->second.texture ? &it->second : nullptr;
     }
     Key key = pictureKey(file, w, h);
@@ -284,13 +284,14 @@ CachedTexture* PictureCache::picture(const std::string& file, int w, int h) {
     }
     if (it != pictures_.end()) {
         cost_.rasterMs += msSince(started);
-        it->second.lastUsed = frame_;
+        it->second.lastUsed = it->second.lastDrawn = frame_;
         return it->second.texture ? &it->second : nullptr;
     }
     SDL_Surface* surface = PictureLoader::make(std::get<0>(key), w, h);
     cost_.rasterMs += msSince(started);
     countRasterised(key);
     CachedTexture* made = store(key, surface);
+    made->lastDrawn = frame_;
     return made->texture ? made : nullptr;
 }
 
@@ -310,14 +311,15 @@ void PictureCache::trimToBudget() {
     if (pictureBytes_ <= budget) return;
     // Pictures with a copy in the spill folder go first: they come back by reading a file. The
     // others, which would have to be rasterised again, only when the cache is far over.
-    // What was drawn in the last seconds (an animation's other frames) stays whatever it costs.
+    // What was drawn in the last two seconds (an animation's other frames) stays unless the
+    // cache is far over.
     constexpr size_t kCostlyOver = 2;
     constexpr std::uint64_t kRecentFrames = 120;
     const bool spilling = PictureLoader::spilling();
     std::vector<std::tuple<bool, std::uint64_t, Key>> candidates;
     for (const auto& [key, t] : pictures_) {
         if (!t.texture || t.lastUsed >= frame_ || pinned_.count(key)) continue;
-        bool costly = spilling && (!PictureLoader::spilled(key) || t.lastUsed + kRecentFrames >= frame_);
+        bool costly = spilling && (!PictureLoader::spilled(key) || t.lastDrawn + kRecentFrames >= frame_);
         candidates.push_back({costly, t.lastUsed, key});
     }
     std::sort(candidates.begin(), candidates.end());
