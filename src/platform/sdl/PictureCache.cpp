@@ -240,13 +240,58 @@ PictureCache::Key PictureCache::pictureKey(const std::string& file, int w, int h
     return {file, svg ? w : 0, svg ? h : 0};
 }
 
+CachedTexture* PictureCache::takeSpilled(const Key& key) {
+    // Read straight into the texture: a screen-sized picture is not copied a second time.
+    SDL_Texture* texture = nullptr;
+    void* pixels = nullptr;
+    int w = 0, h = 0, pitch = 0;
+    unsigned format = 0;
+    bool ok = PictureLoader::takeSpilled(key, [&](int cw, int ch, unsigned cf, int& p) -> void* {
+        w = cw;
+        h = ch;
+        format = cf;
+        texture = software_.lockedTexture(cf, cw, ch, pixels, pitch);
+        p = pitch;
+        return texture ? pixels : nullptr;
+    });
+    if (!texture) return nullptr;
+    bool opaque = false;
+    if (ok)
+        if (SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, format)) {
+            opaque = isOpaque(view);
+            SDL_FreeSurface(view);
+        }
+    SDL_UnlockTexture(texture);
+    if (!ok) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    CachedTexture entry;
+    entry.lastUsed = frame_;
+    entry.texture = texture;
+    entry.direct = true;
+    entry.opaque = opaque;
+    entry.id = nextTextureId_++;
+    entry.w = w;
+    entry.h = h;
+    remember(key);
+    pictureBytes_ += static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    pictures_[key] = entry;
+    trimToBudget();
+    return &pictures_[key];
+}
+
+void PictureCache::remember(const Key& key) {
+    std::vector<Key>& made = made_[scene_];
+    if (made.size() < SdlRenderer::kMaxRemembered && std::find(made.begin(), made.end(), key) == made.end()) made.push_back(key);
+}
+
 CachedTexture* PictureCache::store(const Key& key, SDL_Surface* surface) {
     CachedTexture entry;
     entry.lastUsed = frame_;
     const std::string& file = std::get<0>(key);
     if (surface) {
-        std::vector<Key>& made = made_[scene_];
-        if (made.size() < SdlRenderer::kMaxRemembered && std::find(made.begin(), made.end(), key) == made.end()) made.push_back(key);
+        remember(key);
         entry.opaque = isOpaque(surface);
         entry.texture = software_.makeTexture(surface, entry.direct);
         entry.id = nextTextureId_++;
@@ -287,6 +332,12 @@ CachedTexture* PictureCache::picture(const std::string& file, int w, int h) {
         it->second.lastUsed = it->second.lastDrawn = frame_;
         return it->second.texture ? &it->second : nullptr;
     }
+    if (PictureLoader::spilled(key))
+        if (CachedTexture* back = takeSpilled(key)) {
+            cost_.rasterMs += msSince(started);
+            back->lastDrawn = frame_;
+            return back;
+        }
     SDL_Surface* surface = PictureLoader::make(std::get<0>(key), w, h);
     cost_.rasterMs += msSince(started);
     countRasterised(key);

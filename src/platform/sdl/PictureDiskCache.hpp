@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ std::vector<SDL_Surface*> rasteriseKeeping(const std::string& folder, const std:
 // A key of width 0 (the picture's own proportions at that height) is kept too.
 SDL_Surface* loadOne(const std::string& folder, const PictureLoader::Key& key);
 bool saveOne(const std::string& folder, const PictureLoader::Key& key, const SDL_Surface* surface);
+// As loadOne(), straight into the pixels `into(w, h, format, pitch)` gives (null: none): true
+// when a sound copy filled them (a texture's, so a picture is not copied twice on its way).
+using PixelsFor = std::function<void*(int w, int h, unsigned format, int& pitch)>;
+bool loadInto(const std::string& folder, const PictureLoader::Key& key, const PixelsFor& into);
 // Removes the oldest copies in `folder` until what it holds is at most `keepBytes`.
 void prune(const std::string& folder, std::uintmax_t keepBytes);
 

@@ -173,6 +173,13 @@ bool PictureLoader::spilled(const Key& key) {
     return spill().known.count(key) > 0;
 }
 
+bool PictureLoader::takeSpilled(const Key& key, const std::function<void*(int, int, unsigned, int&)>& into) {
+    std::string folder = spillable(key) ? spillFolder() : std::string();
+    if (folder.empty() || !picturecache::loadInto(folder, key, into)) return false;
+    markSpilled(key);
+    return true;
+}
+
 SDL_Surface* PictureLoader::make(const std::string& file, int w, int h) {
     Key key{file, w, h};
     std::string folder = spillable(key) ? spillFolder() : std::string();

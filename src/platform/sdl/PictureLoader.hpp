@@ -1,6 +1,7 @@
 #pragma once
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <string>
@@ -37,10 +38,13 @@ public:
     // makes pictures.
     static void setSpillFolder(const std::string& folder);
     static bool spilling();
+    // The spill folder's copy of `key` read straight into the pixels `into(w, h, format, pitch)`
+    // gives (null: none); false when there is no sound copy.
+    static bool takeSpilled(const Key& key, const std::function<void*(int, int, unsigned, int&)>& into);
     // Whether the spill folder is known to hold a sound copy of the picture.
     static bool spilled(const Key& key);
     // Pictures smaller than this many pixels are not worth a file.
-    static constexpr long long kSpillPixels = 16 * 1024;
+    static constexpr long long kSpillPixels = 4 * 1024;
     // Rows [top, bottom) of that picture (SVG only).
     static SDL_Surface* rasteriseRows(const std::string& file, int w, int h, int top, int bottom);
     // The size to rasterise a picture of its own size ownW x ownH asked for at w x h (a side
