@@ -125,8 +125,8 @@ void PictureCache::prepare(const World& world) {
             } else if (defer_) {
                 loader_->queueFirst(key);  // made behind the cover, before the rest
             } else if (std::find(now.begin(), now.end(), key) == now.end()) {
-                if (loader_->pending(key)) loader_->waitFor(key);
-                if (!loader_->pending(key)) now.push_back(key);
+                // Made here unless the background has it or brings it within a short wait.
+                if (!(loader_->pending(key) && loader_->waitFor(key))) now.push_back(key);
             }
         };
         if (s->material) warm(s->material->mainTexture, shown && current == s->material->mainTexture, false);

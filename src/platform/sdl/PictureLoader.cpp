@@ -397,7 +397,10 @@ bool PictureLoader::waitFor(const Key& key) {
         queue_.erase(std::find(queue_.begin(), queue_.end(), key));
         return false;
     }
-    changed_.wait(lock, [&] { return !working_.count(key); });
+    // The background runs at low priority: on a busy machine the frame would wait on it for
+    // seconds. Past a short wait the caller makes the picture itself (what the background
+    // still makes is dropped when it arrives).
+    if (!changed_.wait_for(lock, kLongestWait, [&] { return !working_.count(key); })) return false;
     for (const auto& r : done_)
         if (r.first == key) return true;
     return false;

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -62,9 +63,11 @@ public:
     void queueFirst(const Key& key);
     void start();
     bool pending(const Key& key);
-    // Takes a queued key back (returns false: rasterise it yourself) or waits for it if the
-    // background already works on it; the result then arrives through collect().
+    // Takes a queued key back (returns false: rasterise it yourself) or waits for it, at most
+    // kLongestWait, if the background already works on it; the result then arrives through
+    // collect() (false after the wait: rasterise it yourself too).
     bool waitFor(const Key& key);
+    static constexpr std::chrono::milliseconds kLongestWait{25};
     std::vector<Result> collect();
     void finish();  // waits until the queue is empty
     bool idle();
