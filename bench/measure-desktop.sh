@@ -5,13 +5,15 @@
 # from /proc over a window of seconds, the first frame from polling screenshots of the screen.
 #
 #   bench/measure-desktop.sh [--rounds N] [--seconds S] [--game PATH] [--bench PATH]
-#   bench/measure-desktop.sh --walk [--rounds N] [--game PATH]
+#   bench/measure-desktop.sh --walk [--rounds N] [--laps N] [--game PATH]
 #
 # --walk drives a real window at the real clock through bench/walk.zs (the map, a level
 # through the clouds, won, "Next", lost, "Try again", pause to the menu, the map, the settings)
 # at 1280x720 and 1920x1080, on all cores and on one, and prints per tap the longest frame,
 # the time to the clouds' first movement and to the next scene's first frame (from the game's
-# --frame-log), and the peak memory of each run. The fixed-step headless driver draws nothing
+# --frame-log), and the peak memory of each run. Each run goes the walk --laps times (3 unless
+# told) in one process, from the main menu again, so memory that grows from lap to lap shows.
+# The fixed-step headless driver draws nothing
 # and cannot see a stalled frame; this can.
 #
 # Needs xvfb and x11-apps (xwd); xdotool for the pause screen; util-linux's taskset for the
@@ -22,6 +24,7 @@ cd "$(dirname "$0")/.."
 rounds=5
 seconds=20
 walk=0
+laps=3
 game=build/zbirko
 bench=build/bench/zbirko_bench
 while [ $# -gt 0 ]; do
@@ -31,7 +34,8 @@ while [ $# -gt 0 ]; do
     --game) game=$2; shift 2 ;;
     --bench) bench=$2; shift 2 ;;
     --walk) walk=1; shift ;;
-    *) echo "usage: $0 [--rounds N] [--seconds S] [--game PATH] [--bench PATH]" >&2; exit 2 ;;
+    --laps) laps=$2; shift 2 ;;
+    *) echo "usage: $0 [--rounds N] [--seconds S] [--game PATH] [--bench PATH] | --walk [--rounds N] [--laps N] [--game PATH]" >&2; exit 2 ;;
   esac
 done
 tools=(Xvfb xwd cksum)
@@ -60,13 +64,17 @@ xvfb_pid=$!
 export DISPLAY=$display
 for _ in $(seq 1 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
 if [ "$walk" = 1 ]; then
+  # The first lap from the launch; the others from the main menu, where the first one ends.
+  script="$work/walk.zs"
+  sed -n '1,/^tap ContinueDugme$/p' bench/walk.zs >"$script"
+  for _ in $(seq 1 "$laps"); do sed -n '/^tap ContinueDugme$/,$p' bench/walk.zs | sed '1d' >>"$script"; done
   for size in 1280x720 1920x1080; do
     for cores in all one; do
       for round in $(seq 1 "$rounds"); do
         pin=()
         [ "$cores" = one ] && pin=(taskset -c 0)
         log="$work/walk-$size-$cores-$round.tsv"
-        "${pin[@]}" "$game" --script bench/walk.zs --real-time --size "$size" --data-dir "$work/walk-data" \
+        "${pin[@]}" "$game" --script "$script" --real-time --size "$size" --data-dir "$work/walk-data" \
           --frame-log "$log" >"$work/walk.out" 2>&1 &
         pid=$!
         hwm=0

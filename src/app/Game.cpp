@@ -154,6 +154,13 @@ bool Game::start(std::string& error) {
                       t.month, t.day, t.hour, t.minute, t.second);
         log_.debug(header);
     }
+#ifndef __EMSCRIPTEN__  // the browser's files are kept in memory: no use spilling pictures there
+    {
+        std::string spill = (fs::path(dataDir_) / "picture-cache" / "spill").string();
+        picturecache::prune(spill, kSpillKeepBytes);
+        PictureLoader::setSpillFolder(spill);
+    }
+#endif
     {
         // The device's values stay in the data folder's store; each child's in a store of its own.
         auto routing = std::make_unique<RoutingPreferenceStore>(
@@ -372,6 +379,12 @@ bool Game::showFrame(double real, int steps) {
     if (probe_.writing()) parts.clouds = world_->find(names::oblaci) != nullptr;
     parts.drew = drew;
     probe_.end(parts);
+    if (parts.sceneLoaded) framesInScene_ = 0;
+#if defined(__GLIBC__)
+    // A scene's load leaves the heap full of holes its pictures and objects were freed from;
+    // once the new scene has settled they go back to the system.
+    if (++framesInScene_ == kTrimAfterFrames) malloc_trim(0);
+#endif
     return drew;
 }
 

@@ -84,6 +84,9 @@ private:
     // pictures are still being made behind it, for at most kMaxHoldSeconds.
     bool holdUnderCover(double real);
     static constexpr double kMaxHoldSeconds = 2.5;
+    // The spill folder of pictures (PictureLoader::make) is cut back to this at each launch.
+    static constexpr unsigned long long kSpillKeepBytes = 192ull << 20;
+    static constexpr int kTrimAfterFrames = 90;
 
     Options options_;
     std::string argv0_;
@@ -104,6 +107,7 @@ private:
     bool quitDone_ = false;
     FrameProbe probe_{log_};
     bool firstShown_ = false;
+    int framesInScene_ = 0;  // frames since the scene last changed, for trimming the heap
     double scriptLast_ = -1;
     double heldSeconds_ = 0;  // real-time scripts: when the last frame began
     std::chrono::steady_clock::time_point created_ = std::chrono::steady_clock::now();

@@ -166,6 +166,70 @@ TEST(PictureDiskCache, WhatIsRasterisedOnceComesFromTheFolderTheNextTime) {
 namespace zb {
 namespace {
 
+// What the memory budget let go of comes back from the spill folder, not rasterised again: a
+// copy planted there (of the right size, for the same resource) is what make() returns.
+TEST(PictureDiskCache, MakeKeepsAPictureInTheSpillFolderAndTakesItBackFromThere) {
+    Folder f;
+    PictureLoader::Key key{f.picture, 200, 190};
+    PictureLoader::setSpillFolder(f.cache);
+    SDL_Surface* made = PictureLoader::make(f.picture, 200, 190);
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(PictureLoader::spilled(key));
+    ASSERT_EQ(f.files().size(), 1u);
+
+    SDL_Surface* red = SDL_CreateRGBSurfaceWithFormat(0, 200, 190, 32, made->format->format);
+    SDL_FillRect(red, nullptr, SDL_MapRGBA(red->format, 255, 0, 0, 255));
+    ASSERT_TRUE(picturecache::saveOne(f.cache, key, red));
+    SDL_Surface* back = PictureLoader::make(f.picture, 200, 190);
+    EXPECT_TRUE(Folder::same(back, red));
+    SDL_FreeSurface(back);
+
+    // Small pictures are not worth a file; without a folder nothing is kept.
+    SDL_FreeSurface(PictureLoader::make(f.picture, 20, 19));
+    EXPECT_EQ(f.files().size(), 1u);
+    PictureLoader::setSpillFolder("");
+    EXPECT_FALSE(PictureLoader::spilled(key));
+    back = PictureLoader::make(f.picture, 200, 190);
+    EXPECT_TRUE(Folder::same(back, made));
+    SDL_FreeSurface(back);
+    SDL_FreeSurface(red);
+    SDL_FreeSurface(made);
+}
+
+// A nine-slice's picture is asked for by its height alone: its copy keeps the width it had.
+TEST(PictureDiskCache, APictureAskedForByItsHeightComesBackAtItsWidth) {
+    Folder f;
+    SDL_Surface* made = PictureLoader::rasterise(f.picture, 0, 38);
+    ASSERT_NE(made, nullptr);
+    ASSERT_TRUE(picturecache::saveOne(f.cache, {f.picture, 0, 38}, made));
+    SDL_Surface* back = picturecache::loadOne(f.cache, {f.picture, 0, 38});
+    EXPECT_TRUE(Folder::same(back, made));
+    EXPECT_EQ(picturecache::loadOne(f.cache, {f.picture, 0, 39}), nullptr);
+    SDL_FreeSurface(back);
+    SDL_FreeSurface(made);
+}
+
+TEST(PictureDiskCache, PruningRemovesTheOldestCopiesFirst) {
+    Folder f;
+    for (int w : {10, 20, 30}) {
+        SDL_Surface* s = PictureLoader::rasterise(f.picture, w, 38);
+        ASSERT_TRUE(picturecache::saveOne(f.cache, {f.picture, w, 38}, s));
+        SDL_FreeSurface(s);
+        for (const auto& p : f.files())  // what was there before is older
+            fs::last_write_time(p, fs::last_write_time(p) - std::chrono::seconds(1));
+    }
+    std::uintmax_t total = 0;
+    for (const auto& p : f.files()) total += fs::file_size(p);
+    picturecache::prune(f.cache, total - 1);  // one copy must go: the first written
+    EXPECT_EQ(f.files().size(), 2u);
+    EXPECT_EQ(picturecache::loadOne(f.cache, {f.picture, 10, 38}), nullptr);
+    SDL_Surface* newest = picturecache::loadOne(f.cache, {f.picture, 30, 38});
+    EXPECT_NE(newest, nullptr);
+    SDL_FreeSurface(newest);
+    picturecache::prune(f.cache, 0);
+    EXPECT_TRUE(f.files().empty());
+}
+
 // The menu's plan comes back for any window height, and a plan that a damaged or planted file
 // holds never names a picture outside the resource folder, nor an unlikely size.
 TEST(PictureDiskCache, APlanFitsAnyWindowAndNamesOnlyPicturesOfTheResourceFolder) {

@@ -245,6 +245,24 @@ TEST(Renderer, TheBudgetHoldsSoManyScreensOfTheWindowOrItsFloor) {
     }
 }
 
+// The map's other worlds lie beside the screen: the frame that opens the map does not wait for
+// them, the background makes them, and they are drawn once they scroll in.
+TEST(Renderer, APictureWhollyOffScreenIsMadeInTheBackgroundNotInTheFrame) {
+    Canvas c;
+    Color background = c.at({0, 0});
+    auto& o = c.world.create("Slika");
+    o.addSprite();
+    o.sprite()->size = {4, 4};
+    o.sprite()->material = std::make_shared<Material>(Material{c.resources.acquire("art/ui/panel")});
+    o.localPosition = {40, 0, 0};
+    c.drawer->draw(c.world);
+    EXPECT_EQ(c.drawer->lastCost().rasterised, 0);
+    c.drawer->finishBackgroundWork();
+    o.localPosition = {0, 0, 0};
+    EXPECT_NE(c.at({0, 0}), background);
+    EXPECT_EQ(c.drawer->lastCost().rasterised, 0);
+}
+
 TEST(Renderer, DrawsTextWithTheGameFontAndCachesIt) {
     Canvas c;
     Color background = c.at({0, 0});

@@ -13,6 +13,7 @@ struct CachedTexture {
     bool opaque = false;
     bool direct = false;  // readable, for SoftwarePath::directCopy()
     std::uint64_t lastUsed = 0;
+    std::uint64_t lastDrawn = 0;  // pictures: the last frame whose draw list had it
 };
 
 }  // namespace zb

@@ -40,6 +40,20 @@ bool isOpaque(SDL_Surface* surface) {
     return true;
 }
 
+// Whether any of the sprite can fall within the screen, judged by the circle about its drawn
+// position that holds it whatever its rotation. Only decides what is made first: a sprite
+// judged off screen that shows all the same is made in the frame that draws it.
+bool mayBeOnScreen(const GameObject& o, const Sprite& s, const Camera& camera) {
+    Vec3 p = o.drawnPosition();
+    Vec2 scale = o.drawnScale();
+    float ppu = camera.pixelsPerUnit();
+    float w = std::abs(s.size.x * scale.x) * ppu, h = std::abs(s.size.y * scale.y) * ppu;
+    float r = std::sqrt(w * w + h * h) / 2;
+    Vec2 c = camera.worldToScreen({p.x, p.y});
+    Vec2 screen = camera.screenSize();
+    return c.x + r >= 0 && c.y + r >= 0 && c.x - r <= screen.x && c.y - r <= screen.y;
+}
+
 double msSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
@@ -70,6 +84,8 @@ void PictureCache::beginFrame(std::uint64_t frame, int scene, bool defer) {
     frame_ = frame;
     scene_ = scene;
     defer_ = defer;
+    // What has not been drawn for a while goes even when nothing new arrives.
+    if (frame % kTrimEveryFrames == 0) trimToBudget();
 }
 
 void PictureCache::startBackground() { loader_->start(); }
@@ -82,6 +98,8 @@ void PictureCache::prepare(const World& world) {
         const Sprite* s = o->sprite();
         if (!s || s->shape != Sprite::Shape::Picture) continue;
         bool shown = o->activeInHierarchy() && s->visible;
+        // What is shown off screen (the map's other worlds) is made right after, in the background.
+        bool offScreen = shown && !mayBeOnScreen(*o, *s, world.camera());
         Pose pose = o->animationPose();
         AssetRef current = s->material ? s->material->mainTexture : nullptr;
         if (pose.frame >= 0 && pose.frame < static_cast<int>(s->frames.size())) current = s->frames[pose.frame];
@@ -95,14 +113,20 @@ void PictureCache::prepare(const World& world) {
                 it->second.lastUsed = frame_;
                 return;
             }
+            if (needed && offScreen) {
+                loader_->queueFirst(key);
+                return;
+            }
             if (!needed) {
+                // What the spill folder holds comes back quickly enough when it is shown.
+                if (PictureLoader::spilled(key) && !s->prepareFirst) return;
                 if (s->prepareFirst) loader_->queueFirst(key);
                 else if (!s->whenShown) loader_->queue(key);
             } else if (defer_) {
                 loader_->queueFirst(key);  // made behind the cover, before the rest
             } else if (std::find(now.begin(), now.end(), key) == now.end()) {
-                if (loader_->pending(key)) loader_->waitFor(key);
-                if (!loader_->pending(key)) now.push_back(key);
+                // Made here unless the background has it or brings it within a short wait.
+                if (!(loader_->pending(key) && loader_->waitFor(key))) now.push_back(key);
             }
         };
         if (s->material) warm(s->material->mainTexture, shown && current == s->material->mainTexture, false);
@@ -160,7 +184,7 @@ std::vector<PictureCache::Key> PictureCache::picturesMadeIn(int scene) const {
 
 void PictureCache::prefetch(const std::vector<Key>& keys) {
     for (const Key& key : keys)
-        if (pictures_.find(key) == pictures_.end()) loader_->queue(key);
+        if (pictures_.find(key) == pictures_.end() && !PictureLoader::spilled(key)) loader_->queue(key);
 }
 
 void PictureCache::collectBackground() {
@@ -216,13 +240,58 @@ PictureCache::Key PictureCache::pictureKey(const std::string& file, int w, int h
     return {file, svg ? w : 0, svg ? h : 0};
 }
 
+CachedTexture* PictureCache::takeSpilled(const Key& key) {
+    // Read straight into the texture: a screen-sized picture is not copied a second time.
+    SDL_Texture* texture = nullptr;
+    void* pixels = nullptr;
+    int w = 0, h = 0, pitch = 0;
+    unsigned format = 0;
+    bool ok = PictureLoader::takeSpilled(key, [&](int cw, int ch, unsigned cf, int& p) -> void* {
+        w = cw;
+        h = ch;
+        format = cf;
+        texture = software_.lockedTexture(cf, cw, ch, pixels, pitch);
+        p = pitch;
+        return texture ? pixels : nullptr;
+    });
+    if (!texture) return nullptr;
+    bool opaque = false;
+    if (ok)
+        if (SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(pixels, w, h, 32, pitch, format)) {
+            opaque = isOpaque(view);
+            SDL_FreeSurface(view);
+        }
+    SDL_UnlockTexture(texture);
+    if (!ok) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    CachedTexture entry;
+    entry.lastUsed = frame_;
+    entry.texture = texture;
+    entry.direct = true;
+    entry.opaque = opaque;
+    entry.id = nextTextureId_++;
+    entry.w = w;
+    entry.h = h;
+    remember(key);
+    pictureBytes_ += static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    pictures_[key] = entry;
+    trimToBudget();
+    return &pictures_[key];
+}
+
+void PictureCache::remember(const Key& key) {
+    std::vector<Key>& made = made_[scene_];
+    if (made.size() < SdlRenderer::kMaxRemembered && std::find(made.begin(), made.end(), key) == made.end()) made.push_back(key);
+}
+
 CachedTexture* PictureCache::store(const Key& key, SDL_Surface* surface) {
     CachedTexture entry;
     entry.lastUsed = frame_;
     const std::string& file = std::get<0>(key);
     if (surface) {
-        std::vector<Key>& made = made_[scene_];
-        if (made.size() < SdlRenderer::kMaxRemembered && std::find(made.begin(), made.end(), key) == made.end()) made.push_back(key);
+        remember(key);
         entry.opaque = isOpaque(surface);
         entry.texture = software_.makeTexture(surface, entry.direct);
         entry.id = nextTextureId_++;
@@ -243,7 +312,7 @@ CachedTexture* PictureCache::picture(const std::string& file, int w, int h) {
     bool svg = endsWith(file, ".svg");
     auto it = pictures_.find(std::tuple<std::string_view, int, int>(file, svg ? w : 0, svg ? h : 0));
     if (it != pictures_.end()) {
-        it->second.lastUsed = frame_;
+        it->second.lastUsed = it->second.lastDrawn = frame_;
         return it->second.texture ? &it->second : nullptr;
     }
     Key key = pictureKey(file, w, h);
@@ -260,13 +329,20 @@ CachedTexture* PictureCache::picture(const std::string& file, int w, int h) {
     }
     if (it != pictures_.end()) {
         cost_.rasterMs += msSince(started);
-        it->second.lastUsed = frame_;
+        it->second.lastUsed = it->second.lastDrawn = frame_;
         return it->second.texture ? &it->second : nullptr;
     }
-    SDL_Surface* surface = PictureLoader::rasterise(std::get<0>(key), w, h);
+    if (PictureLoader::spilled(key))
+        if (CachedTexture* back = takeSpilled(key)) {
+            cost_.rasterMs += msSince(started);
+            back->lastDrawn = frame_;
+            return back;
+        }
+    SDL_Surface* surface = PictureLoader::make(std::get<0>(key), w, h);
     cost_.rasterMs += msSince(started);
     countRasterised(key);
     CachedTexture* made = store(key, surface);
+    made->lastDrawn = frame_;
     return made->texture ? made : nullptr;
 }
 
@@ -283,18 +359,30 @@ size_t PictureCache::budget() const {
     // A scene's pictures grow with the window: a larger window gets room for as many screens.
     if (budget_ != SdlRenderer::kDefaultBudgetBytes) return budget_;
     size_t screenBytes = static_cast<size_t>(std::max(0, screen_.w)) * static_cast<size_t>(std::max(0, screen_.h)) * 4;
+    if (PictureLoader::spilling())
+        return std::max(SdlRenderer::kSpillBudgetBytes, SdlRenderer::kSpillBudgetScreens * screenBytes);
     return std::max(budgetFloor_, budgetScreens_ * screenBytes);
 }
 
 void PictureCache::trimToBudget() {
     const size_t budget = this->budget();
     if (pictureBytes_ <= budget) return;
-    std::vector<std::pair<std::uint64_t, Key>> candidates;
-    for (const auto& [key, t] : pictures_)
-        if (t.texture && t.lastUsed < frame_ && !pinned_.count(key)) candidates.push_back({t.lastUsed, key});
+    // Pictures with a copy in the spill folder go first: they come back by reading a file. The
+    // others, which would have to be rasterised again, only when the cache is far over.
+    // What was drawn in the last two seconds (an animation's other frames) stays unless the
+    // cache is far over.
+    constexpr size_t kCostlyOver = 2;
+    constexpr std::uint64_t kRecentFrames = 120;
+    const bool spilling = PictureLoader::spilling();
+    std::vector<std::tuple<bool, std::uint64_t, Key>> candidates;
+    for (const auto& [key, t] : pictures_) {
+        if (!t.texture || t.lastUsed >= frame_ || pinned_.count(key)) continue;
+        bool costly = spilling && (!PictureLoader::spilled(key) || t.lastDrawn + kRecentFrames >= frame_);
+        candidates.push_back({costly, t.lastUsed, key});
+    }
     std::sort(candidates.begin(), candidates.end());
-    for (const auto& [used, key] : candidates) {
-        if (pictureBytes_ <= budget) break;
+    for (const auto& [costly, used, key] : candidates) {
+        if (pictureBytes_ <= budget || (costly && pictureBytes_ <= kCostlyOver * budget)) break;
         auto it = pictures_.find(key);
         if (list_.lastUses(it->second.id)) continue;
         pictureBytes_ -= static_cast<size_t>(it->second.w) * static_cast<size_t>(it->second.h) * 4;

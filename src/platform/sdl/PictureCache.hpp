@@ -82,8 +82,12 @@ public:
 private:
     static Key pictureKey(const std::string& file, int w, int h);
     CachedTexture* store(const Key& key, SDL_Surface* surface);
+    // A spilled picture read back into a texture of its own; null when that cannot be done.
+    CachedTexture* takeSpilled(const Key& key);
+    void remember(const Key& key);  // among the pictures made in this scene, for its plan
     void countRasterised(const Key& key);
     void trimToBudget();
+    static constexpr std::uint64_t kTrimEveryFrames = 60;
     size_t budget() const;
 
     SoftwarePath& software_;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <algorithm>
 #include <set>
 
 #include "engine/DataFile.hpp"
@@ -95,46 +96,61 @@ bool storable(const SDL_Surface* s) {
            s->h <= kMaxSide;
 }
 
-SDL_Surface* read(const fs::path& file, const PictureLoader::Key& key, const Source& from) {
+// Reads a sound copy's pixels into what `into(w, h, format, pitch)` gives (null: give up);
+// false when there is no sound copy, and then what was given holds nothing of use.
+bool readInto(const fs::path& file, const PictureLoader::Key& key, const Source& from, const PixelsFor& into) {
     std::string why;
     int fd = DataFile::open(file.string(), O_RDONLY, why);
-    if (fd < 0) return nullptr;
+    if (fd < 0) return false;
     struct Closer {
         int fd;
         ~Closer() { ::close(fd); }
     } closer{fd};
     Header h{};
-    if (!readFully(fd, &h, sizeof h)) return nullptr;
-    const auto [path, w, ht] = key;
+    if (!readFully(fd, &h, sizeof h)) return false;
+    const auto [path, keyW, ht] = key;
+    // A key of width 0 (a picture in its own proportions) takes the width the copy was made at.
+    const int w = keyW == 0 && h.width > 0 && h.width <= static_cast<std::uint32_t>(kMaxSide) ? static_cast<int>(h.width) : keyW;
     if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.width != static_cast<std::uint32_t>(w) ||
         h.height != static_cast<std::uint32_t>(ht) || h.pathBytes != path.size() || h.sourceBytes != from.bytes ||
         h.sourceTime != from.time || w <= 0 || ht <= 0 || w > kMaxSide || ht > kMaxSide)
-        return nullptr;
-    if (h.format != SDL_PIXELFORMAT_ARGB8888 && h.format != SDL_PIXELFORMAT_ABGR8888) return nullptr;
+        return false;
+    if (h.format != SDL_PIXELFORMAT_ARGB8888 && h.format != SDL_PIXELFORMAT_ABGR8888) return false;
     std::string named(path.size(), '\0');
-    if (!readFully(fd, named.data(), named.size()) || named != path) return nullptr;
+    if (!readFully(fd, named.data(), named.size()) || named != path) return false;
     std::error_code ec;
     const std::uintmax_t expected = sizeof h + path.size() + static_cast<std::uintmax_t>(w) * ht * 4;
-    if (fs::file_size(file, ec) != expected || ec) return nullptr;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, ht, 32, h.format);
-    if (!s) return nullptr;
+    if (fs::file_size(file, ec) != expected || ec) return false;
+    int pitch = 0;
+    auto* pixels = static_cast<unsigned char*>(into(w, ht, h.format, pitch));
+    const size_t rowBytes = static_cast<size_t>(w) * 4;
+    if (!pixels || pitch < static_cast<int>(rowBytes)) return false;
     PixelSum sum;
-    for (int y = 0; y < ht; ++y) {
-        auto* row = static_cast<unsigned char*>(s->pixels) + static_cast<std::ptrdiff_t>(y) * s->pitch;
-        if (!readFully(fd, row, static_cast<size_t>(w) * 4)) {
-            SDL_FreeSurface(s);
-            return nullptr;
-        }
-        sum.add(row, static_cast<size_t>(w) * 4);
+    // Rows without padding are read in one go: a screen-sized picture comes back in a few ms.
+    const int together = pitch == static_cast<int>(rowBytes) ? ht : 1;
+    for (int y = 0; y < ht; y += together) {
+        unsigned char* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+        if (!readFully(fd, row, rowBytes * together)) return false;
+        for (int r = 0; r < together; ++r) sum.add(row + r * rowBytes, rowBytes);  // row by row, as written
     }
-    if (sum.h != h.pixelSum) {
+    return sum.h == h.pixelSum;
+}
+
+SDL_Surface* read(const fs::path& file, const PictureLoader::Key& key, const Source& from) {
+    SDL_Surface* s = nullptr;
+    bool ok = readInto(file, key, from, [&](int w, int h, unsigned format, int& pitch) -> void* {
+        s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+        pitch = s ? s->pitch : 0;
+        return s ? s->pixels : nullptr;
+    });
+    if (!ok && s) {
         SDL_FreeSurface(s);
-        return nullptr;
+        s = nullptr;
     }
     return s;
 }
 
-void write(const fs::path& file, const PictureLoader::Key& key, const Source& from, const SDL_Surface* s) {
+bool write(const fs::path& file, const PictureLoader::Key& key, const Source& from, const SDL_Surface* s) {
     const std::string& path = std::get<0>(key);
     Header h{};
     std::memcpy(h.magic, kMagic, sizeof kMagic);
@@ -153,7 +169,7 @@ void write(const fs::path& file, const PictureLoader::Key& key, const Source& fr
     }
     h.pixelSum = sum.h;  // the header's view sees it: nothing is written before replace()
     std::string why;
-    DataFile::replace(file.string(), parts, why);  // a copy not written is only made again
+    return DataFile::replace(file.string(), parts, why);  // a copy not written is only made again
 }
 
 }  // namespace
@@ -168,6 +184,53 @@ std::vector<SDL_Surface*> load(const std::string& folder, const std::vector<Pict
         if (from.ok) out[i] = read(fs::path(folder) / fileName(key), key, from);
     }
     return out;
+}
+
+bool loadInto(const std::string& folder, const PictureLoader::Key& key, const PixelsFor& into) {
+    if (folder.empty() || std::get<1>(key) < 0 || std::get<2>(key) <= 0) return false;
+    Source from = source(std::get<0>(key));
+    return from.ok && readInto(fs::path(folder) / fileName(key), key, from, into);
+}
+
+SDL_Surface* loadOne(const std::string& folder, const PictureLoader::Key& key) {
+    if (folder.empty() || std::get<1>(key) < 0 || std::get<2>(key) <= 0) return nullptr;
+    Source from = source(std::get<0>(key));
+    return from.ok ? read(fs::path(folder) / fileName(key), key, from) : nullptr;
+}
+
+bool saveOne(const std::string& folder, const PictureLoader::Key& key, const SDL_Surface* surface) {
+    if (folder.empty() || std::get<1>(key) < 0 || std::get<2>(key) <= 0 || !storable(surface)) return false;
+    Source from = source(std::get<0>(key));
+    if (!from.ok) return false;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    return !ec && write(fs::path(folder) / fileName(key), key, from, surface);
+}
+
+void prune(const std::string& folder, std::uintmax_t keepBytes) {
+    struct Copy {
+        fs::file_time_type time;
+        std::uintmax_t bytes;
+        fs::path path;
+    };
+    std::vector<Copy> copies;
+    std::uintmax_t total = 0;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        std::string name = entry.path().filename().string();
+        if (!entry.is_regular_file(ec) || !(name.ends_with(kSuffix) || name.ends_with(std::string(kSuffix) + ".tmp")))
+            continue;
+        Copy c{entry.last_write_time(ec), entry.file_size(ec), entry.path()};
+        if (ec) continue;
+        total += c.bytes;
+        copies.push_back(std::move(c));
+    }
+    if (total <= keepBytes) return;
+    std::sort(copies.begin(), copies.end(), [](const Copy& a, const Copy& b) { return a.time < b.time; });
+    for (const Copy& c : copies) {
+        if (total <= keepBytes) break;
+        if (fs::remove(c.path, ec)) total -= c.bytes;
+    }
 }
 
 void save(const std::string& folder, const std::vector<PictureLoader::Key>& keys,

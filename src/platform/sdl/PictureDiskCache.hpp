@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,18 @@ void save(const std::string& folder, const std::vector<PictureLoader::Key>& keys
 // The pictures of `keys`, taken from the folder where it holds a sound copy and rasterised
 // (on the loader's threads) where not; what was rasterised is kept there for the next time.
 std::vector<SDL_Surface*> rasteriseKeeping(const std::string& folder, const std::vector<PictureLoader::Key>& keys);
+
+// One picture's copy in `folder` (null when there is none or it is not sound), and writing one
+// (false when it could not be written); unlike save(), nothing else in the folder is touched.
+// A key of width 0 (the picture's own proportions at that height) is kept too.
+SDL_Surface* loadOne(const std::string& folder, const PictureLoader::Key& key);
+bool saveOne(const std::string& folder, const PictureLoader::Key& key, const SDL_Surface* surface);
+// As loadOne(), straight into the pixels `into(w, h, format, pitch)` gives (null: none): true
+// when a sound copy filled them (a texture's, so a picture is not copied twice on its way).
+using PixelsFor = std::function<void*(int w, int h, unsigned format, int& pitch)>;
+bool loadInto(const std::string& folder, const PictureLoader::Key& key, const PixelsFor& into);
+// Removes the oldest copies in `folder` until what it holds is at most `keepBytes`.
+void prune(const std::string& folder, std::uintmax_t keepBytes);
 
 // The pictures a scene needed, remembered so that the next launch can make them in the background
 // ahead of that scene (the menu's, while the loader plays): one line a picture, its resource path

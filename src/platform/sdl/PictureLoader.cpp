@@ -15,6 +15,8 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/sdl/PictureDiskCache.hpp"
+
 namespace zb {
 
 namespace {
@@ -128,7 +130,68 @@ std::string sizedSvg(const std::string& svg, const Root& root, int w, int h, int
     return svg.substr(0, root.open) + tag + svg.substr(root.end);
 }
 
+struct Spill {
+    std::mutex mutex;
+    std::string folder;
+    std::set<PictureLoader::Key> known;  // sound copies in the folder
+};
+
+Spill& spill() {
+    static Spill s;
+    return s;
+}
+
+bool spillable(const PictureLoader::Key& key) {
+    auto [file, w, h] = key;
+    // A width of 0 is a nine-slice's picture at a height: worth keeping whatever its width.
+    return w >= 0 && h > 0 && (w == 0 || static_cast<long long>(w) * h >= PictureLoader::kSpillPixels) &&
+           endsWith(file, ".svg");
+}
+
+std::string spillFolder() {
+    std::lock_guard lock(spill().mutex);
+    return spill().folder;
+}
+
+void markSpilled(const PictureLoader::Key& key) {
+    std::lock_guard lock(spill().mutex);
+    spill().known.insert(key);
+}
+
 }  // namespace
+
+void PictureLoader::setSpillFolder(const std::string& folder) {
+    std::lock_guard lock(spill().mutex);
+    spill().folder = folder;
+    spill().known.clear();
+}
+
+bool PictureLoader::spilling() { return !spillFolder().empty(); }
+
+bool PictureLoader::spilled(const Key& key) {
+    std::lock_guard lock(spill().mutex);
+    return spill().known.count(key) > 0;
+}
+
+bool PictureLoader::takeSpilled(const Key& key, const std::function<void*(int, int, unsigned, int&)>& into) {
+    std::string folder = spillable(key) ? spillFolder() : std::string();
+    if (folder.empty() || !picturecache::loadInto(folder, key, into)) return false;
+    markSpilled(key);
+    return true;
+}
+
+SDL_Surface* PictureLoader::make(const std::string& file, int w, int h) {
+    Key key{file, w, h};
+    std::string folder = spillable(key) ? spillFolder() : std::string();
+    if (folder.empty()) return rasterise(file, w, h);
+    if (SDL_Surface* kept = picturecache::loadOne(folder, key)) {
+        markSpilled(key);
+        return kept;
+    }
+    SDL_Surface* made = rasterise(file, w, h);
+    if (made && picturecache::saveOne(folder, key, made)) markSpilled(key);
+    return made;
+}
 
 PictureLoader::~PictureLoader() {
     {
@@ -207,8 +270,14 @@ std::vector<SDL_Surface*> PictureLoader::rasteriseAll(const std::vector<Key>& ke
         SDL_Surface* surface = nullptr;
     };
     std::vector<Job> jobs;
+    const std::string folder = spillFolder();
+    std::vector<SDL_Surface*> kept(keys.size(), nullptr);
     for (size_t k = 0; k < keys.size(); ++k) {
         auto [file, w, h] = keys[k];
+        if (!folder.empty() && spillable(keys[k]) && (kept[k] = picturecache::loadOne(folder, keys[k]))) {
+            markSpilled(keys[k]);
+            continue;
+        }
         bool big = static_cast<long long>(w) * h >= 400000;
         int bands = threads > 1 && endsWith(file, ".svg") && big ? static_cast<int>(2 * threads) : 1;
         for (int b = 0; b < bands; ++b) jobs.push_back({k, h * b / bands, h * (b + 1) / bands});
@@ -232,7 +301,7 @@ std::vector<SDL_Surface*> PictureLoader::rasteriseAll(const std::vector<Key>& ke
     work();
     for (auto& t : pool) t.join();
 
-    std::vector<SDL_Surface*> surfaces(keys.size(), nullptr);
+    std::vector<SDL_Surface*> surfaces = kept;
     for (size_t i = 0; i < jobs.size();) {
         size_t k = jobs[i].key, end = i;
         while (end < jobs.size() && jobs[end].key == k) ++end;
@@ -241,6 +310,8 @@ std::vector<SDL_Surface*> PictureLoader::rasteriseAll(const std::vector<Key>& ke
         } else {
             surfaces[k] = stitch(jobs, i, end, std::get<1>(keys[k]), std::get<2>(keys[k]));
         }
+        if (!folder.empty() && spillable(keys[k]) && surfaces[k] && picturecache::saveOne(folder, keys[k], surfaces[k]))
+            markSpilled(keys[k]);
         i = end;
     }
     return surfaces;
@@ -274,7 +345,7 @@ void PictureLoader::start() {
     Key key = queue_.front();
     queue_.pop_front();
     queued_.erase(key);
-    done_.emplace_back(key, rasterise(std::get<0>(key), std::get<1>(key), std::get<2>(key)));
+    done_.emplace_back(key, make(std::get<0>(key), std::get<1>(key), std::get<2>(key)));
 #else
     running_ = true;
     thread_ = std::thread([this] { run(); });
@@ -290,7 +361,7 @@ void PictureLoader::run() {
         queued_.erase(key);
         working_.insert(key);
         lock.unlock();
-        SDL_Surface* surface = rasterise(std::get<0>(key), std::get<1>(key), std::get<2>(key));
+        SDL_Surface* surface = make(std::get<0>(key), std::get<1>(key), std::get<2>(key));
         lock.lock();
         working_.erase(key);
         done_.emplace_back(key, surface);
@@ -326,7 +397,10 @@ bool PictureLoader::waitFor(const Key& key) {
         queue_.erase(std::find(queue_.begin(), queue_.end(), key));
         return false;
     }
-    changed_.wait(lock, [&] { return !working_.count(key); });
+    // The background runs at low priority: on a busy machine the frame would wait on it for
+    // seconds. Past a short wait the caller makes the picture itself (what the background
+    // still makes is dropped when it arrives).
+    if (!changed_.wait_for(lock, kLongestWait, [&] { return !working_.count(key); })) return false;
     for (const auto& r : done_)
         if (r.first == key) return true;
     return false;

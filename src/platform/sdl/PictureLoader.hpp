@@ -1,6 +1,8 @@
 #pragma once
+#include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <string>
@@ -29,6 +31,21 @@ public:
     // The picture at exactly w x h (SVG), or as stored (other formats); a side of 0 follows
     // the picture's own proportions. Any thread.
     static SDL_Surface* rasterise(const std::string& file, int w, int h);
+    // As rasterise(), but a picture made at a size is taken from the spill folder when it holds
+    // a sound copy, and kept there once made: what the memory budget let go of comes back at
+    // the cost of reading a file, not of rasterising it again. Any thread.
+    static SDL_Surface* make(const std::string& file, int w, int h);
+    // The folder for those copies ("" : none, make() only rasterises); set before any thread
+    // makes pictures.
+    static void setSpillFolder(const std::string& folder);
+    static bool spilling();
+    // The spill folder's copy of `key` read straight into the pixels `into(w, h, format, pitch)`
+    // gives (null: none); false when there is no sound copy.
+    static bool takeSpilled(const Key& key, const std::function<void*(int, int, unsigned, int&)>& into);
+    // Whether the spill folder is known to hold a sound copy of the picture.
+    static bool spilled(const Key& key);
+    // Pictures smaller than this many pixels are not worth a file.
+    static constexpr long long kSpillPixels = 4 * 1024;
     // Rows [top, bottom) of that picture (SVG only).
     static SDL_Surface* rasteriseRows(const std::string& file, int w, int h, int top, int bottom);
     // The size to rasterise a picture of its own size ownW x ownH asked for at w x h (a side
@@ -37,7 +54,7 @@ public:
     // Processors this process may run on (its affinity mask, not the machine's count).
     static size_t allowedCores();
 
-    // Rasterises all keys now on at most min(allowed cores, 4) threads, joined before returning.
+    // Makes (see make()) all keys now, rasterising on at most min(allowed cores, 4) threads, joined before returning.
     static std::vector<SDL_Surface*> rasteriseAll(const std::vector<Key>& keys);
 
     // Background queue. queue() adds keys; start() begins work if any is waiting.
@@ -46,9 +63,11 @@ public:
     void queueFirst(const Key& key);
     void start();
     bool pending(const Key& key);
-    // Takes a queued key back (returns false: rasterise it yourself) or waits for it if the
-    // background already works on it; the result then arrives through collect().
+    // Takes a queued key back (returns false: rasterise it yourself) or waits for it, at most
+    // kLongestWait, if the background already works on it; the result then arrives through
+    // collect() (false after the wait: rasterise it yourself too).
     bool waitFor(const Key& key);
+    static constexpr std::chrono::milliseconds kLongestWait{25};
     std::vector<Result> collect();
     void finish();  // waits until the queue is empty
     bool idle();

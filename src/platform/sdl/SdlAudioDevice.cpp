@@ -47,6 +47,8 @@ SdlAudioDevice::~SdlAudioDevice() {
     if (!open_) return;
     Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
+    stopMusic();
+    if (music_) Mix_FreeMusic(music_);
     for (auto& [file, c] : chunks_) Mix_FreeChunk(c);
     Mix_CloseAudio();
     Mix_Quit();
@@ -76,6 +78,10 @@ void SdlAudioDevice::play(AudioSource& source) {
     if (!open_) return;
     stop(source);  // a playing source restarts
     if (!source.clip || source.clip->file.empty()) return;
+    if (source.music) {
+        playMusic(source);
+        return;
+    }
     Mix_Chunk* c = chunk(source.clip->file);
     if (!c) return;
     int channel = Mix_PlayChannel(-1, c, source.loop ? -1 : 0);
@@ -84,8 +90,31 @@ void SdlAudioDevice::play(AudioSource& source) {
     playing_[&source] = {channel, c};
 }
 
+void SdlAudioDevice::playMusic(AudioSource& source) {
+    stopMusic();
+    if (!music_ || musicFile_ != source.clip->file) {
+        if (music_) Mix_FreeMusic(music_);
+        musicFile_ = source.clip->file;
+        music_ = Mix_LoadMUS(musicFile_.c_str());
+        if (!music_) log_.warning("cannot load music " + musicFile_ + ": " + Mix_GetError());
+    }
+    if (!music_) return;
+    Mix_VolumeMusic(static_cast<int>(source.volume() * MIX_MAX_VOLUME + 0.5f));
+    if (Mix_PlayMusic(music_, source.loop ? -1 : 1) == 0) musicSource_ = &source;
+}
+
+void SdlAudioDevice::stopMusic() {
+    if (!musicSource_) return;
+    Mix_HaltMusic();
+    musicSource_ = nullptr;
+}
+
 void SdlAudioDevice::stop(AudioSource& source) {
     waiting_.erase(std::remove(waiting_.begin(), waiting_.end(), &source), waiting_.end());
+    if (musicSource_ == &source) {
+        stopMusic();
+        return;
+    }
     auto it = playing_.find(&source);
     if (it == playing_.end()) return;
     if (Mix_GetChunk(it->second.channel) == it->second.chunk) Mix_HaltChannel(it->second.channel);
@@ -93,6 +122,10 @@ void SdlAudioDevice::stop(AudioSource& source) {
 }
 
 void SdlAudioDevice::volumeChanged(AudioSource& source) {
+    if (musicSource_ == &source) {
+        Mix_VolumeMusic(static_cast<int>(source.volume() * MIX_MAX_VOLUME + 0.5f));
+        return;
+    }
     auto it = playing_.find(&source);
     if (it == playing_.end() || !isPlaying(source)) return;
     Mix_Volume(it->second.channel, static_cast<int>(source.volume() * MIX_MAX_VOLUME + 0.5f));
@@ -100,6 +133,7 @@ void SdlAudioDevice::volumeChanged(AudioSource& source) {
 
 bool SdlAudioDevice::isPlaying(const AudioSource& source) const {
     if (std::find(waiting_.begin(), waiting_.end(), &source) != waiting_.end()) return true;
+    if (musicSource_ == &source) return Mix_PlayingMusic() != 0;
     auto it = playing_.find(&source);
     if (it == playing_.end()) return false;
     // The channel may since have been taken by another sound.

@@ -9,13 +9,15 @@
 #include "engine/AudioDevice.hpp"
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace zb {
 
 class Log;
 
 // Plays audio sources through SDL_mixer: each playing source holds one mixer channel, so
-// a scene's music can be muted and unmuted without restarting it.
+// a scene's music can be muted and unmuted without restarting it. Music (AudioSource::music)
+// is streamed from its file, one tune at a time: decoded whole it would hold megabytes.
 class SdlAudioDevice : public AudioDevice {
 public:
     // Opens the audio device, or with `later` waits for open(): opening can take a good part of
@@ -42,6 +44,8 @@ private:
     // After the mixer, on the audio thread: adds the stream's samples to the buffer.
     static void mixStream(void* self, unsigned char* buffer, int bytes);
     void mixStream(unsigned char* buffer, int bytes);
+    void playMusic(AudioSource& source);
+    void stopMusic();
 
     Log& log_;
     bool open_ = false;
@@ -51,6 +55,9 @@ private:
         Mix_Chunk* chunk;
     };
     std::map<const AudioSource*, Playing> playing_;
+    Mix_Music* music_ = nullptr;
+    std::string musicFile_;
+    const AudioSource* musicSource_ = nullptr;  // the source the tune plays for
     bool opened_ = false;                 // open() has run, whatever came of it
     bool openOnPlay_ = false;
     std::vector<AudioSource*> waiting_;   // asked to play before the device was open

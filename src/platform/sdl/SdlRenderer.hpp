@@ -70,6 +70,10 @@ class SdlRenderer {
 public:
     static constexpr size_t kDefaultBudgetBytes = 48u << 20;
     static constexpr size_t kBudgetScreens = 8;
+    // With a spill folder (PictureLoader::make) pictures let go of come back from a file, so
+    // the cache keeps much less: what is drawn, and this much of the rest.
+    static constexpr size_t kSpillBudgetBytes = 8u << 20;
+    static constexpr size_t kSpillBudgetScreens = 2;
     static constexpr size_t kMaxRemembered = 512;  // pictures remembered a scene, for prefetch()  // the default budget holds at least this many screens
 
     SdlRenderer(SDL_Renderer* renderer, Resources& resources, Log& log, bool partialRedraw = false);

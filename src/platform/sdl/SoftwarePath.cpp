@@ -42,6 +42,16 @@ SDL_Texture* SoftwarePath::makeTexture(SDL_Surface* surface, bool& direct) {
     return texture;
 }
 
+SDL_Texture* SoftwarePath::lockedTexture(unsigned format, int w, int h, void*& pixels, int& pitch) {
+    if (!target_ || (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_ABGR8888)) return nullptr;
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (texture && SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+    return texture;
+}
+
 // Nearest-neighbour sampling as SDL's software renderer does, each target pixel computed from
 // its own coordinates alone, so a clipped copy matches the unclipped one.
 bool SoftwarePath::directCopy(const SdlRenderer::DrawCommand& c, const PixelRect& clip) {

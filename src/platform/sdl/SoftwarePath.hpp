@@ -21,6 +21,9 @@ public:
     bool targetTakesCopies() const;
     // A texture of `surface`; `direct` tells whether directCopy() can read it.
     SDL_Texture* makeTexture(SDL_Surface* surface, bool& direct);
+    // On the software path, a texture directCopy() can read, locked for its pixels to be
+    // written (SDL_UnlockTexture when done); null elsewhere.
+    SDL_Texture* lockedTexture(unsigned format, int w, int h, void*& pixels, int& pitch);
     // Copies `c` within `clip` into the target; false where SDL must draw it.
     bool directCopy(const SdlRenderer::DrawCommand& c, const PixelRect& clip);
 

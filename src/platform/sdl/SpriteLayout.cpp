@@ -74,6 +74,12 @@ void SpriteLayout::listPicture(const Placement& at, DrawList& list) {
     // does not make a new texture every frame.
     Vec2 base = o.lossyScale();
     auto [w, h] = PictureCache::rasterSize(o, s, sharedFrame, at.camera);
+    // A picture wholly off screen (one of the map's other worlds) is neither drawn nor made.
+    float reach = std::sqrt(at.size.x * at.size.x + at.size.y * at.size.y) / 2;
+    Vec2 screen = at.camera.screenSize();
+    if (at.centre.x + reach < 0 || at.centre.y + reach < 0 || at.centre.x - reach > screen.x ||
+        at.centre.y - reach > screen.y)
+        return;
     const SdlRenderer::FrameCost& cost = pictures_.cost();
     int waitingBefore = cost.waiting;
     CachedTexture* tex = asset && !asset->file.empty() ? pictures_.picture(asset->file, w, h) : nullptr;
