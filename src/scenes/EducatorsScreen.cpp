@@ -222,53 +222,16 @@ void half(World& world, EducatorsMeni& meni, GameObject& screen, const HalfDef& 
 }
 
 GameObject& resetDialog(World& world, GameObject& screen, const texts::Engleski& en) {
-    GameObject& d = look::card(world, {.name = "ResetDialog",
-                                       .parent = &screen,
-                                       .position = {0, 0, -2},
-                                       .size = {10.4f, 5.4f},
-                                       .title = en[texts::Resetuj],
-                                       .layer = style::layer::BoardDialog,
-                                       .ribbon = 0.6f,
-                                       .fitTitle = true});
-    d.localPosition = {0, -0.3f, -2};
     // The table dims behind the question; the back button below stays in reach.
-    build::shape(world, {.name = "Zatamnjenje",
-                         .parent = &d,
-                         .position = {0, 0.3f, 0.5f},
-                         .size = {40, 12},
-                         .color = {59, 44, 74, 110},
-                         .kind = Sprite::Shape::Rectangle,
-                         .layer = style::layer::BoardDialog - 1,
-                         .order = 0});
-    build::label(world, {.name = "ResetPitanje",
-                         .parent = &d,
-                         .position = {0, 0.45f, 0},
-                         .text = en[texts::ResetPitanje],
-                         .size = 0.6f,
-                         .layer = style::layer::BoardDialog,
-                         .order = 2,
-                         .font = look::kBold,
-                         .maxWidth = 9.0f});
-    build::button(world, {.name = "YesResetDugme",
-                          .parent = &d,
-                          .position = {-2.4f, -1.2f, 0},
-                          .size = {4.2f, 1.5f},
-                          .text = en[texts::Da],
-                          .face = ButtonFace::Orange,
-                          .layer = style::layer::BoardDialog,
-                          .order = 3,
-                          .font = look::kBold});
-    build::button(world, {.name = "NoResetDugme",
-                          .parent = &d,
-                          .position = {2.4f, -1.2f, 0},
-                          .size = {4.2f, 1.5f},
-                          .text = en[texts::Ne],
-                          .face = ButtonFace::Green,
-                          .layer = style::layer::BoardDialog,
-                          .order = 3,
-                          .font = look::kBold});
-    d.setActive(false);
-    return d;
+    return look::questionCard(world, {.name = "ResetDialog",
+                                      .parent = &screen,
+                                      .title = en[texts::Resetuj],
+                                      .questionName = "ResetPitanje",
+                                      .question = en[texts::ResetPitanje],
+                                      .yesName = "YesResetDugme",
+                                      .yes = en[texts::Da],
+                                      .noName = "NoResetDugme",
+                                      .no = en[texts::Ne]});
 }
 
 // The equations being practised again, between the table and the buttons: their number on a badge

@@ -1,6 +1,7 @@
 #include "scenes/Look.hpp"
 
 #include <algorithm>
+#include <tuple>
 
 #include "presentation/LayerPozadina.hpp"
 #include "presentation/ScreenBleed.hpp"
@@ -87,6 +88,48 @@ GameObject& card(World& world, const CardDef& def) {
                          .font = kBold});
     root.setActive(def.active);
     return root;
+}
+
+GameObject& questionCard(World& world, const QuestionCardDef& def) {
+    GameObject& d = card(world, {.name = def.name,
+                                 .parent = def.parent,
+                                 .position = {0, -0.3f, -2},
+                                 .size = {10.4f, 5.4f},
+                                 .title = def.title,
+                                 .layer = style::layer::BoardDialog,
+                                 .ribbon = 0.6f,
+                                 .fitTitle = true});
+    build::shape(world, {.name = "Zatamnjenje",
+                         .parent = &d,
+                         .position = {0, 0.3f, 0.5f},
+                         .size = def.veil,
+                         .color = {59, 44, 74, 110},
+                         .kind = Sprite::Shape::Rectangle,
+                         .layer = style::layer::BoardDialog - 1,
+                         .order = 0});
+    GameObject& question = build::label(world, {.name = def.questionName,
+                                                .parent = &d,
+                                                .position = {0, 0.45f, 0},
+                                                .text = def.question,
+                                                .size = def.questionSize,
+                                                .layer = style::layer::BoardDialog,
+                                                .order = 2,
+                                                .font = kBold,
+                                                .maxWidth = 9.0f});
+    question.label()->fit = {9.2f, 1.6f};
+    for (auto [name, x, text, face] : {std::tuple{&def.yesName, -2.4f, &def.yes, style::ButtonFace::Orange},
+                                       std::tuple{&def.noName, 2.4f, &def.no, style::ButtonFace::Green}})
+        build::button(world, {.name = *name,
+                              .parent = &d,
+                              .position = {x, -1.2f, 0},
+                              .size = {4.2f, 1.5f},
+                              .text = *text,
+                              .face = face,
+                              .layer = style::layer::BoardDialog,
+                              .order = 3,
+                              .font = kBold});
+    d.setActive(false);
+    return d;
 }
 
 namespace {

@@ -38,6 +38,23 @@ struct CardDef {
 };
 GameObject& card(World& world, const CardDef& def);
 
+// A yes-or-no question over a menu's board: a card with its title, a veil that dims the board
+// behind it (`veil`: its size), the question and two buttons, "Yes" on the left. Built inactive.
+struct QuestionCardDef {
+    std::string name{};
+    GameObject* parent = nullptr;
+    std::string title{};
+    std::string questionName{};
+    std::string question{};
+    float questionSize = 0.6f;
+    Vec2 veil{40, 12};
+    std::string yesName{};
+    std::string yes{};
+    std::string noName{};
+    std::string no{};
+};
+GameObject& questionCard(World& world, const QuestionCardDef& def);
+
 // Where a button's icon goes: with its word centred as a pair (no icon: the word alone), or
 // at the left edge with the word right of it, as on the menus' boards or on the battle's
 // smaller dialogs.

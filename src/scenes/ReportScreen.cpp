@@ -288,47 +288,18 @@ void izgled(World& world, IzvestajMeni::Izgled& iz, GameObject& screen, const Ge
 
 GameObject& dialog(World& world, IzvestajMeni& meni, GameObject& screen,
                    const texts::Engleski& en) {
-    GameObject& d = look::card(world, {.name = "ObrisiDialog",
-                                       .parent = &screen,
-                                       .position = {0, -0.3f, -2},
-                                       .size = {10.4f, 5.4f},
-                                       .title = en[izvestaj::Obrisi],
-                                       .layer = style::layer::BoardDialog,
-                                       .ribbon = 0.6f,
-                                       .fitTitle = true});
-    d.localPosition = {0, -0.3f, -2};
-    build::shape(world, {.name = "Zatamnjenje",
-                         .parent = &d,
-                         .position = {0, 0.3f, 0.5f},
-                         .size = {40, 40},  // over the tall board too
-                         .color = {59, 44, 74, 110},
-                         .kind = Sprite::Shape::Rectangle,
-                         .layer = style::layer::BoardDialog - 1,
-                         .order = 0});
-    GameObject& pitanje = build::label(world, {.name = "PitanjeTekst",
-                                               .parent = &d,
-                                               .position = {0, 0.45f, 0},
-                                               .text = en[izvestaj::ObrisiPitanje],
-                                               .size = 0.55f,
-                                               .layer = style::layer::BoardDialog,
-                                               .order = 2,
-                                               .font = look::kBold,
-                                               .maxWidth = 9.0f});
-    pitanje.label()->fit = {9.2f, 1.6f};
-    meni.DialogPitanje = pitanje.label();
-    for (auto [ime, x, pozicija, lice] :
-         {std::tuple{"DaObrisiDugme", -2.4f, texts::Da, ButtonFace::Orange},
-          std::tuple{"NeObrisiDugme", 2.4f, texts::Ne, ButtonFace::Green}})
-        build::button(world, {.name = ime,
-                              .parent = &d,
-                              .position = {x, -1.2f, 0},
-                              .size = {4.2f, 1.5f},
-                              .text = en[pozicija],
-                              .face = lice,
-                              .layer = style::layer::BoardDialog,
-                              .order = 3,
-                              .font = look::kBold});
-    d.setActive(false);
+    GameObject& d = look::questionCard(world, {.name = "ObrisiDialog",
+                                               .parent = &screen,
+                                               .title = en[izvestaj::Obrisi],
+                                               .questionName = "PitanjeTekst",
+                                               .question = en[izvestaj::ObrisiPitanje],
+                                               .questionSize = 0.55f,
+                                               .veil = {40, 40},  // over the tall board too
+                                               .yesName = "DaObrisiDugme",
+                                               .yes = en[texts::Da],
+                                               .noName = "NeObrisiDugme",
+                                               .no = en[texts::Ne]});
+    meni.DialogPitanje = d.child("PitanjeTekst")->label();
     return d;
 }
 
