@@ -424,10 +424,13 @@ void Game::scriptFrame() {
         frame(kFixedStep, kFixedStep, false);
         return;
     }
-    // The next frame is due a fixed step after the last one began, as in the window loop.
+    // The next frame is due a fixed step after the last one began, as in the window loop;
+    // and as there, a touch or a key is taken at once, under only the frame-rate cap.
     double now = secondsNow();
     if (scriptLast_ < 0) scriptLast_ = now - kFixedStep;
-    double due = scriptLast_ + kFixedStep;
+    const Input& input = world_->input();
+    bool touched = input.touchBegan || input.touchEnded || input.backReleased || !input.keysReleased.empty();
+    double due = touched ? scriptLast_ + FramePacer::untilCap(0.0, world_->targetFrameRate()) : scriptLast_ + kFixedStep;
     int waitMs = static_cast<int>(std::ceil((due - now) * 1000.0));
     auto events = platform_->pumpEvents(world_->input(), std::max(0, waitMs));
     if (events.quit) world_->requestQuit();
