@@ -9,6 +9,7 @@
 #include "scenes/Build.hpp"
 #include "scenes/Look.hpp"
 #include "scenes/MenuScreens.hpp"
+#include "scenes/ScreenTexts.hpp"
 
 namespace zb::scenes {
 
@@ -120,7 +121,7 @@ GameObject& check(World& world, GameObject& card) {
                          .order = 4,
                          .cornerRadius = 0.1f});
     line(world, panel, "PorukaTekst", {0, -2.75f, 0}, 0.42f, "", kWarning);
-    button(world, panel, "BackDugme", {-6.0f, -3.55f, 0}, {3.6f, 1.2f}, engleski(67), ButtonFace::Orange);
+    button(world, panel, "BackDugme", {-6.0f, -3.55f, 0}, {3.6f, 1.2f}, engleski(texts::Nazad), ButtonFace::Orange);
     return panel;
 }
 
@@ -184,7 +185,7 @@ GameObject& buildChildrenScreen(World& world, const MenuParts& parts) {
     GameObject& list = world.create("SpisakPanel", &screen);
     for (int k = 0; k < DecaEkran::kRedova; ++k) skripta.Redovi.push_back(&row(world, list, k));
     line(world, list, "PorukaTekst", {0, -2.75f, 0}, 0.4f, "", kWarning);
-    button(world, list, "BackDugme", {-6.0f, -3.55f, 0}, {3.6f, 1.2f}, engleski(67), ButtonFace::Orange);
+    button(world, list, "BackDugme", {-6.0f, -3.55f, 0}, {3.6f, 1.2f}, engleski(texts::Nazad), ButtonFace::Orange);
     button(world, list, "DodajDugme", {6.0f, -3.55f, 0}, {3.6f, 1.2f}, engleski(childtexts::kDodaj), ButtonFace::Green);
     GameObject& prev = look::iconButton(world, {.name = "PrethodnaDugme",
                                                 .parent = &list,
@@ -210,7 +211,7 @@ GameObject& buildChildrenScreen(World& world, const MenuParts& parts) {
     GameObject& f = field(world, name, "ImeField", {0, 0.9f, 0}, {10.0f, 1.5f}, "ImePolje");
     f.textField()->maxLength = 200;  // bytes; the name's own rules count characters
     line(world, name, "PorukaTekst", {0, -0.45f, 0}, 0.45f, "", kWarning);
-    button(world, name, "OdustaniDugme", {-3.0f, -2.3f, 0}, {3.8f, 1.3f}, engleski(67), ButtonFace::Orange);
+    button(world, name, "OdustaniDugme", {-3.0f, -2.3f, 0}, {3.8f, 1.3f}, engleski(texts::Nazad), ButtonFace::Orange);
     button(world, name, "SacuvajDugme", {3.0f, -2.3f, 0}, {3.8f, 1.3f}, engleski(childtexts::kSacuvaj), ButtonFace::Green);
     name.setActive(false);
     skripta.ImePanel = &name;

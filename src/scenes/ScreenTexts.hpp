@@ -78,6 +78,16 @@ inline constexpr int NazadInternet = 70;
 inline constexpr int VelikiSef = 71;
 inline constexpr int Igraj = 0;
 inline constexpr int Nastavi = 94;  // resuming, beside "start over"
+// The start scene: the age gate and the loader.
+inline constexpr int ZaRoditelja = 20;  // the age gate's request to a parent
+inline constexpr int Mesec = 21;
+inline constexpr int Dan = 27;
+inline constexpr int Godina = 30;
+inline constexpr int ProveriDatum = 31;
+inline constexpr int Igrajmo = 32;  // the loader's "Let's play!"
+inline constexpr int ZdravoOdrasli = 91;
+inline constexpr int Nastavak = 92;  // the age gate's continue
+inline constexpr int Spremanje = 93;  // the loader's line under the dinosaurs
 inline constexpr int Ok = 95;
 
 // The number range of each practice category; the decimal categories 4 and 9 take the word

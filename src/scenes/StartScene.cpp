@@ -15,6 +15,7 @@
 #include "menus/UcitajPrvuScenu.hpp"
 #include "scenes/Look.hpp"
 #include "scenes/PersistentObjects.hpp"
+#include "scenes/ScreenTexts.hpp"
 #include "scenes/StartTexts.hpp"
 
 namespace zb::scenes {
@@ -164,22 +165,22 @@ GameObject& buildAgeGate(World& world, GameObject& loader) {
                                            .parent = &screen,
                                            .position = {-2.75f, -0.1f, 0},
                                            .size = {11.6f, 8.2f},
-                                           .title = engleski(91)});
+                                           .title = engleski(texts::ZdravoOdrasli)});
     build::label(world, {.name = "AgeTekst",
                          .parent = &board,
                          .position = {0, 2.2f, 0},
-                         .text = engleski(20),
+                         .text = engleski(texts::ZaRoditelja),
                          .size = 0.5f,
                          .layer = style::layer::Screen,
                          .order = 2,
                          .maxWidth = 9.6f});
 
     Field month =
-        dateField(world, board, {"MonthField", engleski(21).c_str(), {-3.45f, 0.05f, 0}, 2.4f, 2});
+        dateField(world, board, {"MonthField", engleski(texts::Mesec).c_str(), {-3.45f, 0.05f, 0}, 2.4f, 2});
     Field day =
-        dateField(world, board, {"DayField", engleski(27).c_str(), {-0.55f, 0.05f, 0}, 2.4f, 2});
+        dateField(world, board, {"DayField", engleski(texts::Dan).c_str(), {-0.55f, 0.05f, 0}, 2.4f, 2});
     Field year =
-        dateField(world, board, {"YearField", engleski(30).c_str(), {2.95f, 0.05f, 0}, 3.3f, 4});
+        dateField(world, board, {"YearField", engleski(texts::Godina).c_str(), {2.95f, 0.05f, 0}, 3.3f, 4});
     for (auto [x, s] : {std::pair{-2.0f, "/"}, std::pair{0.975f, "/"}})
         build::label(world, {.name = "Crta",
                              .parent = &board,
@@ -202,7 +203,7 @@ GameObject& buildAgeGate(World& world, GameObject& loader) {
     build::label(world, {.name = "InvalidTekst",
                          .parent = &note,
                          .position = {0, -0.02f, 0},
-                         .text = engleski(31),
+                         .text = engleski(texts::ProveriDatum),
                          .size = 0.46f,
                          .color = style::BerryRed,
                          .layer = kScreen,
@@ -214,7 +215,7 @@ GameObject& buildAgeGate(World& world, GameObject& loader) {
                              .parent = &board,
                              .position = {0, -2.6f, 0},
                              .size = {4.6f, 1.45f},
-                             .text = engleski(92),
+                             .text = engleski(texts::Nastavak),
                              .face = ButtonFace::Green,
                              .icon = "art/ui/play"});
 
@@ -308,7 +309,7 @@ GameObject& buildLoader(World& world) {
     build::label(world, {.name = "LoaderTekst",
                          .parent = &pilici,
                          .position = {0, -1.6f, 0},
-                         .text = engleski(93),
+                         .text = engleski(texts::Spremanje),
                          .size = 0.56f,
                          .layer = style::layer::Screen,
                          .order = 2,
@@ -320,7 +321,7 @@ GameObject& buildLoader(World& world) {
                                                  .parent = &screen,
                                                  .position = {0, -1.95f, 0},
                                                  .size = {5.6f, 1.8f},
-                                                 .text = engleski(32),
+                                                 .text = engleski(texts::Igrajmo),
                                                  .face = ButtonFace::Green,
                                                  .icon = "art/ui/play"});
     dalje.setActive(false);
